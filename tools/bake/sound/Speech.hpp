@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "bake/sound/Audio.hpp"
+
+namespace vombu::bake {
+
+struct Phrase {
+    std::string words;
+    double pace = 1;  // below 1 is slower
+
+    auto operator<=>(const Phrase&) const = default;
+};
+
+// The app's voice saying a batch of phrases. Festival takes thirty times as long to start as to
+// say a phrase, so it is started once for all of them, and not at all for none.
+class Speech {
+public:
+    explicit Speech(const std::set<Phrase>& phrases);
+
+    // One of the phrases, with no silence round it. If Festival failed,
+    // the error is thrown here, where the caller knows which sound wanted the phrase.
+    Audio of(const Phrase& phrase) const;
+
+private:
+    TemporaryFolder folder;
+    std::map<Phrase, std::string> files;
+    std::string problem = "festival: said nothing";
+};
+
+}  // namespace vombu::bake
