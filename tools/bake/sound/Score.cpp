@@ -1,6 +1,6 @@
 #include "bake/sound/Score.hpp"
 
-#include <cmath>
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -16,10 +16,12 @@ constexpr auto soundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr double ticksPerBeat = 480;
 constexpr long ticksPerSixteenth = 120;
 
-// What decides how long a MIDI file plays.
-struct Timing {
+// What has to be known of a MIDI file before it is played.
+struct Outline {
     std::map<long, Seconds> beatFromTick;
-    std::set<long> trackEnds;  // in ticks
+    std::vector<long> trackEnds;  // in ticks
+    std::set<int> channels;       // that have notes, from 1
+    std::set<int> channelsWithInstrument;
 };
 
 void writeMidi(const TemporaryFolder& folder, const std::string& abc) {
@@ -31,39 +33,60 @@ void writeMidi(const TemporaryFolder& folder, const std::string& abc) {
     }
 }
 
-Timing readTiming(const TemporaryFolder& folder) {
+Outline readOutline(const TemporaryFolder& folder) {
     static const std::regex tempo(R"(^Time=(\d+) +Tempo.*=(\d+))");
     static const std::regex trackEnd(R"(^Time=(\d+) +Meta event, end of track)");
-    Timing timing;
+    static const std::regex channelEvent(R"(^Time=\d+ +(Note on|Program), chan=(\d+))");
+    Outline outline;
     std::istringstream events(runTool(folder, {"mftext", "tune.mid"}));
     std::smatch match;
     for (std::string event; std::getline(events, event);) {
         if (std::regex_search(event, match, tempo)) {
-            timing.beatFromTick[std::stol(match[1])] =
+            outline.beatFromTick[std::stol(match[1])] =
                 std::chrono::microseconds(std::stol(match[2]));
+        } else if (std::regex_search(event, match, channelEvent)) {
+            auto& channels =
+                match[1] == "Program" ? outline.channelsWithInstrument : outline.channels;
+            channels.insert(std::stoi(match[2]));
         } else if (std::regex_search(event, match, trackEnd)) {
             // abc2midi ends each track a few ticks after its last bar line.
-            timing.trackEnds.insert(std::stol(match[1]) / ticksPerSixteenth * ticksPerSixteenth);
+            outline.trackEnds.push_back(std::stol(match[1]) / ticksPerSixteenth *
+                                        ticksPerSixteenth);
         }
     }
-    return timing;
+    return outline;
 }
 
-Seconds lengthOf(const Timing& timing) {
-    if (timing.trackEnds.size() != 1) throw BakeError("abc2midi", "the voices do not end together");
+Seconds lengthOf(const Outline& outline) {
+    const auto& ends = outline.trackEnds;
+    if (ends.empty()) throw BakeError("abc2midi", "wrote no track");
+    long until = ends.back();
+    // Of several tracks the first holds only the tempo, and may end anywhere.
+    if (!std::all_of(ends.begin() + 1, ends.end(), [&](long end) { return end == until; })) {
+        throw BakeError("abc2midi", "the voices do not end together");
+    }
     Seconds length{};
-    long until = *timing.trackEnds.begin();
-    for (auto tempo = timing.beatFromTick.rbegin(); tempo != timing.beatFromTick.rend(); ++tempo) {
+    for (auto tempo = outline.beatFromTick.rbegin(); tempo != outline.beatFromTick.rend();
+         ++tempo) {
         length += tempo->second * (static_cast<double>(until - tempo->first) / ticksPerBeat);
         until = tempo->first;
     }
     return length;
 }
 
-Audio playMidi(const TemporaryFolder& folder) {
-    // Unpacking the whole soundfont takes seconds, and the default piano alone more than one.
-    // Loaded like this, with no reset, only the instruments that the tune names are unpacked.
-    writeFile(folder / "setup.txt", std::string("load ") + soundfont + " 0\n");
+// Unpacking the whole soundfont takes seconds, and the default piano alone more than one. Loaded
+// like this, with no reset, only the instruments that the tune plays are unpacked.
+std::string setUpCommands(const Outline& outline) {
+    std::string commands = std::string("load ") + soundfont + " 0\n";
+    for (const int channel : outline.channels) {
+        if (outline.channelsWithInstrument.contains(channel)) continue;
+        commands += "prog " + std::to_string(channel - 1) + " 0\n";
+    }
+    return commands;
+}
+
+Audio playMidi(const TemporaryFolder& folder, const Outline& outline) {
+    writeFile(folder / "setup.txt", setUpCommands(outline));
     Words command{"fluidsynth", "-niq", "-f", "setup.txt", "-r", std::to_string(Audio::rate),
                   "-T",         "raw",  "-O", "float",     "-F", "tune.raw"};
     for (const auto* setting :
@@ -83,8 +106,9 @@ Audio playMidi(const TemporaryFolder& folder) {
 Performance perform(const std::string& abc) {
     const TemporaryFolder folder;
     writeMidi(folder, abc);
-    const Seconds length = lengthOf(readTiming(folder));
-    return {playMidi(folder), length};
+    const Outline outline = readOutline(folder);
+    const Seconds length = lengthOf(outline);
+    return {playMidi(folder, outline), length};
 }
 
 }  // namespace vombu::bake

@@ -1,5 +1,6 @@
 #include "bake/sound/SoundRecipe.hpp"
 
+#include "bake/sound/Glide.hpp"
 #include "bake/sound/Intonation.hpp"
 #include "bake/sound/Score.hpp"
 #include "bake/sound/Sox.hpp"
@@ -14,6 +15,10 @@ struct SourcePlayer {
 
     Audio operator()(const SoundRecipe::Synth& synth) const { return synthesise(synth.chain); }
     Audio operator()(const Phrase& phrase) const { return speech.of(phrase); }
+
+    Audio operator()(const SoundRecipe::Glide& tone) const {
+        return glide(tone.length, tone.hertz, tone.harmonics);
+    }
 
     Audio operator()(const SoundRecipe::Chant& chant) const {
         return intone(speech.of(chant.phrase), chant.length, chant.hertz);

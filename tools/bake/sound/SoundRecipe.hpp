@@ -14,6 +14,11 @@ struct SoundRecipe {
     struct Synth {
         Words chain;
     };
+    struct Glide {
+        Seconds length;
+        std::vector<double> hertz;
+        std::vector<double> harmonics;
+    };
     struct Tune {
         std::string abc;
     };
@@ -23,7 +28,7 @@ struct SoundRecipe {
         std::vector<double> hertz;
     };
     struct Layer {
-        std::variant<Synth, Tune, Phrase, Chant> source;
+        std::variant<Synth, Glide, Tune, Phrase, Chant> source;
         Words effects;
         std::vector<Seconds> starts{Seconds(0)};
         Decibels gain = 0;  // of its peak, against the other layers'

@@ -40,6 +40,7 @@ public:
         std::vector<double> values;
         std::istringstream list(word());
         for (std::string item; std::getline(list, item, ',');) values.push_back(amountIn(item));
+        if (values.empty()) throw std::runtime_error("has an empty list");
         return values;
     }
 
@@ -71,8 +72,7 @@ private:
 
 // At this tempo a plain note lasts a tenth of a second.
 SoundRecipe::Tune notesOn(const std::string& instrument, const std::string& notes) {
-    const std::string setUp =
-        instrument == "drums" ? "channel 10\n%%MIDI program 0" : "program " + instrument;
+    const std::string setUp = instrument == "drums" ? "channel 10" : "program " + instrument;
     return {"X:1\nM:none\nL:1/8\nQ:1/4=300\nK:C\n%%MIDI " + setUp + "\n%%MIDI nobeataccents\n" +
             notes + "\n"};
 }
@@ -80,6 +80,10 @@ SoundRecipe::Tune notesOn(const std::string& instrument, const std::string& note
 decltype(Layer::source) parseSource(Line& line) {
     const std::string kind = line.word();
     if (kind == "synth") return SoundRecipe::Synth{line.upToBar()};
+    if (kind == "glide") {
+        return SoundRecipe::Glide{line.time(), line.amounts(),
+                                  line.accept("harmonics") ? line.amounts() : std::vector{1.0}};
+    }
     if (kind == "say") return Phrase{line.word(), line.accept("pace") ? line.number() : 1};
     if (kind == "chant") return SoundRecipe::Chant{{line.word()}, line.time(), line.amounts()};
     if (kind != "notes") throw BakeError(kind, "is not a kind of line");
