@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace vombu {
+
+// Hears what the app does. The app proper cares only for errors; the driver reports everything.
+class Journal {
+public:
+    virtual ~Journal() = default;
+
+    virtual void error(std::string_view message) = 0;
+    // A sound was started, or could not be loaded.
+    virtual void sound(std::string_view /*path*/, bool /*found*/) {}
+    virtual void event(std::string_view /*name*/) {}
+    virtual void analytics(std::string_view /*name*/, std::string_view /*action*/) {}
+};
+
+}  // namespace vombu
