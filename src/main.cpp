@@ -1,0 +1,55 @@
+#include <iostream>
+#include <thread>
+
+#include "app/App.hpp"
+#include "platform/DiskFiles.hpp"
+#include "platform/Window.hpp"
+#include "platform/sound/MixingSpeaker.hpp"
+#include "runtime/world/Journal.hpp"
+
+namespace vombu {
+namespace {
+
+using namespace platform;
+using Clock = std::chrono::steady_clock;
+
+struct ErrorsToStderr final : Journal {
+    void error(std::string_view message) override { std::cerr << "vombu: " << message << '\n'; }
+};
+
+void run(const Settings& settings, Journal& journal) {
+    const Font font(settings.assets / Font::path);
+    Window window(settings, font);
+    MixingSpeaker speaker;
+    if (!speaker.audible()) journal.error("there is no sound device; playing on in silence");
+    DiskFiles files(settings.assets, settings.storage);
+    DeviceProfile device(settings.device, window.size());
+    Stage stage({files, speaker, font, device, journal}, window.size(), settings.seed);
+    const App app(stage, settings);
+
+    const auto start = Clock::now();
+    for (auto due = start; !device.state.quit; std::this_thread::sleep_until(due)) {
+        window.deliverInput(stage, device);
+        stage.tick(Clock::now() - start);
+        speaker.refill();
+        window.show(stage, device);
+        // A late tick runs late: games watch for single frames, so none may be skipped.
+        due = std::max(due + duration_cast<Clock::duration>(Frames(1)), Clock::now());
+    }
+}
+
+}  // namespace
+}  // namespace vombu
+
+int main(int argc, char** argv) {
+    vombu::ErrorsToStderr journal;
+    try {
+        const auto settings = vombu::readSettings("Vombu Math", argc, argv);
+        if (const int* status = std::get_if<int>(&settings)) return *status;
+        vombu::run(std::get<vombu::Settings>(settings), journal);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        journal.error(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace vombu::platform {
+
+// A few threads that work through jobs in order. Jobs not begun when it goes are dropped.
+class Workers {
+public:
+    explicit Workers(int count);
+
+    void add(std::function<void()> job);
+
+private:
+    void work(const std::stop_token& stop);
+
+    std::mutex mutex;
+    std::condition_variable_any jobAdded;
+    std::deque<std::function<void()>> jobs;
+    std::vector<std::jthread> threads;
+};
+
+}  // namespace vombu::platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+
+#include "platform/sound/SilentSpeaker.hpp"
+
+namespace vombu::platform {
+
+// Streams any number of sounds to the default sound device. Without one it stays silent.
+class MixingSpeaker final : public SilentSpeaker {
+public:
+    MixingSpeaker();
+    ~MixingSpeaker() override;
+
+    bool audible() const { return output != nullptr; }
+
+    void start(VoiceId voice, std::shared_ptr<const std::string> mp3, Repeat repeat) override;
+    void stop(VoiceId voice) override;
+    // Decodes ahead, for about a second: call it on every tick.
+    void refill();
+
+private:
+    struct Output;
+    class Voice;
+
+    std::unique_ptr<Output> output;
+    std::map<VoiceId, std::unique_ptr<Voice>> voices;
+};
+
+}  // namespace vombu::platform
