@@ -1,0 +1,69 @@
+#include "common/Game.hpp"
+
+namespace vombu {
+namespace {
+
+// Of the screen's height.
+constexpr double homeHeight = 0.12;
+constexpr double homeMargin = 0.01;
+
+}  // namespace
+
+Game::Game(Stage& stage, File musicFile, Measure measure)
+    : Screen(stage, measure),
+      Chance(stage.random()),
+      _stage(stage),
+      scope(stage),
+      musicFile(std::move(musicFile)) {}
+
+void Game::setHome(const Clip& root, const Clip& homeButton) {
+    _mainMc = root;
+    _homeBtn = homeButton;
+    scalingheight(_homeBtn, homeHeight);
+    placing(_homeBtn, homeMargin * _height, homeMargin * _height);
+    _homeBtn.show();
+    begin();
+}
+
+// The clips go with the game itself, which the shell keeps until no method of it can be running.
+void Game::removeAllStuff() {
+    _stage.stopAllSounds();
+    scope.cancel();
+}
+
+void Game::finish() {
+    if (!scope.cancelled()) _stage.dispatch(individualContentOver);
+}
+
+void Game::playOnce(const Clip& clip, Action then) {
+    playOnce(clip, clip, std::move(then));
+}
+
+void Game::playOnce(const Clip& holder, const Clip& animation, Action then) {
+    holder.show();
+    animation.gotoAndPlay(1);
+    scope.atLastFrame(animation, [holder, animation, then = std::move(then)] {
+        animation.gotoAndStop(1);
+        holder.hide();
+        if (then) then();
+    });
+}
+
+void Game::loop_bg(int number) {
+    const File loop = musicFile / ("Bg" + std::to_string(number) + ".mp3");
+    scope.loadSound(loop, [this, loop] { scope.loop(loop); });
+}
+
+Channel Game::playOwn(std::string_view name) {
+    return scope.play(musicFile / (std::string(name) + ".mp3"));
+}
+
+Channel Game::sayNumber(int number) {
+    return scope.play(spokenFile(soundFile / "zz_Games", std::to_string(number)));
+}
+
+Channel Game::praise(std::string_view word) {
+    return scope.play(spokenFile(soundFile / "zz_Games", word));
+}
+
+}  // namespace vombu
