@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+
+#include "offscreen/Offscreen.hpp"
+
+namespace vombu::test {
+
+struct Shape {
+    const char* name;
+    Size size;
+};
+
+// The screens that everything must suit.
+inline constexpr Shape shapes[] = {
+    {"4x3", {960, 720}}, {"16x9", {1280, 720}}, {"20x9", {1600, 720}}};
+
+// A child in front of the screen, with one finger and two ears. What she cannot do (tap something
+// covered, wait for ever) throws, and an error that the test has not taken fails it at the end.
+class Player {
+public:
+    explicit Player(offscreen::Offscreen& screen) : screen(screen) {}
+    ~Player();
+
+    Stage& stage() const { return screen.stage(); }
+
+    // A point near the clip's middle where a press would reach it.
+    std::optional<Point> reach(const Clip& clip) const;
+    // The shown clips that listen for a press, a click or a tap.
+    std::vector<Clip> listening() const;
+    // The shown clip of that name, or made from that library symbol; an empty handle if none is.
+    Clip see(std::string_view name) const;
+
+    // A press and a release with no frame between them.
+    void tap(const Clip& clip) { tapAt(mustReach(clip)); }
+    void tapAt(Point point);
+    // A few frames on the way. The piece's middle ends on the target's.
+    void drag(const Clip& piece, const Clip& target);
+    void drag(Point from, Point to, Frames duration = Frames(4));
+
+    void wait(Millis duration);
+    void waitUntil(const std::function<bool()>& condition, Millis patience = 60s);
+
+    // Sounds go by their file's name, without ".mp3" or "_Zarrow": "UhohLady1", "7", "Bravo!".
+    // These know what was played since she last forgot.
+    std::vector<std::string> heard() const;
+    int timesHeard(std::string_view sound) const;
+    void waitToHear(std::string_view sound);
+    void forgetSounds();
+
+    int timesSent(std::string_view stageEvent) const;
+    // Taking them says that the test expects them.
+    std::vector<std::string> takeErrors() { return take(offscreen::Happening::error); }
+    std::vector<std::string> takeMissingSounds() {
+        return take(offscreen::Happening::missingSound);
+    }
+
+    // Writes build/shots/NAME.png.
+    void takePicture(const std::string& name);
+
+    offscreen::Offscreen& screen;
+
+private:
+    Point mustReach(const Clip& clip) const;
+    std::vector<std::string> take(offscreen::Happening::Kind kind);
+};
+
+}  // namespace vombu::test
