@@ -17,3 +17,20 @@ function(vombu_use target visibility)
         target_link_libraries(${target} ${visibility} PkgConfig::${package})
     endforeach()
 endfunction()
+
+# vombu_generate_list(TARGET TEMPLATE GLOB DECLARATION ENTRY): adds a source made from TEMPLATE to
+# the target. There @DECLARATIONS@ and @ENTRIES@ stand for a line for each file that GLOB finds in
+# or below the current folder, with NAME replaced by the file's name. So a new file lists itself.
+function(vombu_generate_list target template glob declaration entry)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${glob})
+    foreach(file IN LISTS files)
+        get_filename_component(name ${file} NAME_WE)
+        string(REPLACE NAME ${name} line "${declaration}")
+        string(APPEND DECLARATIONS "${line}\n")
+        string(REPLACE NAME ${name} line "${entry}")
+        string(APPEND ENTRIES "${line}\n")
+    endforeach()
+    get_filename_component(source ${template} NAME_WLE)
+    configure_file(${template} ${source} @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${source})
+endfunction()

@@ -1,0 +1,126 @@
+#include "kit/Motions.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace vombu::art {
+namespace {
+
+using std::numbers::pi;
+
+// The frame at a share of the way.
+struct Span {
+    int first, last;
+    int operator()(double share) const { return first + std::lround((last - first) * share); }
+};
+
+Motion scaling(const Keyframes& factors) {
+    return {{{Property::scaleX, factors}, {Property::scaleY, factors}}};
+}
+
+// What gets lower gets wider, as if it kept its volume.
+Motion squashing(const Keyframes& heights) {
+    Keyframes widths = heights;
+    for (Keyframe& key : widths) key.value = std::pow(key.value, -0.7);
+    return {{{Property::scaleX, widths}, {Property::scaleY, heights}}};
+}
+
+Keyframes wave(int first, int last, double middle, double swing) {
+    return sampled(first, last, [=](double t) { return middle + swing * std::sin(2 * pi * t); });
+}
+
+Keyframes dyingWave(int first, int last, double swing) {
+    constexpr double swings = 2.5;
+    return sampled(first, last,
+                   [=](double t) { return swing * (1 - t) * std::sin(2 * pi * swings * t); });
+}
+
+Motion sliding(int first, int last, Point from, Point to, Ease ease) {
+    return {{{Property::x, {{first, from.x}, {last, to.x, ease}}},
+             {Property::y, {{first, from.y}, {last, to.y, ease}}}}};
+}
+
+}  // namespace
+
+Motion popIn(int first, int last) {
+    return scaling({{first, 0}, {last, 1, Ease::backOut}});
+}
+
+Motion popOut(int first, int last) {
+    return scaling({{first, 1}, {last, 0, Ease::backIn}});
+}
+
+Motion fadeIn(int first, int last) {
+    return {{{Property::alpha, {{first, 0}, {last, 1}}}}};
+}
+
+Motion fadeOut(int first, int last) {
+    return {{{Property::alpha, {{first, 1}, {last, 0}}}}};
+}
+
+Motion slideIn(int first, int last, Point from) {
+    return sliding(first, last, from, {}, Ease::backOut);
+}
+
+Motion slideOut(int first, int last, Point to) {
+    return sliding(first, last, {}, to, Ease::backIn);
+}
+
+Motion hop(int first, int last, double height) {
+    const Span at{first, last};
+    const Keyframes flight{
+        {at(0.15), 0}, {at(0.47), -height, Ease::quadOut}, {at(0.78), 0, Ease::quadIn}};
+    return Motion{{{Property::y, flight}}} + squashing({{first, 1},
+                                                        {at(0.13), 0.86},
+                                                        {at(0.27), 1.1},
+                                                        {at(0.5), 1},
+                                                        {at(0.74), 1.06},
+                                                        {at(0.85), 0.87},
+                                                        {last, 1}});
+}
+
+Motion squashAndStretch(int first, int last, double amount) {
+    const Span at{first, last};
+    return squashing({{first, 1},
+                      {at(0.2), 1 - amount, Ease::quadOut},
+                      {at(0.5), 1 + amount * 0.6},
+                      {at(0.75), 1 - amount * 0.2},
+                      {last, 1}});
+}
+
+Motion wobble(int first, int last, double degrees) {
+    return {{{Property::rotation, dyingWave(first, last, degrees)}}};
+}
+
+Motion shake(int first, int last, double distance) {
+    return {{{Property::x, dyingWave(first, last, distance)}}};
+}
+
+Motion floating(int first, int last, double distance) {
+    return {{{Property::y, wave(first, last, 0, -distance)}}};
+}
+
+Motion sway(int first, int last, double degrees) {
+    return {{{Property::rotation, wave(first, last, 0, degrees)}}};
+}
+
+Motion breathe(int first, int last, double amount) {
+    return squashing(wave(first, last, 1, amount));
+}
+
+Motion pulse(int first, int last, double amount) {
+    return scaling(wave(first, last, 1, amount));
+}
+
+Motion spin(int first, int last, double turns) {
+    return {{{Property::rotation, {{first, 0}, {last, 360 * turns, Ease::linear}}}}};
+}
+
+Art looping(const Art& art, int frames, Motion (*cycle)(int, int, double), double amount) {
+    const Art loop(frames);
+    // The cycle closes on the frame after the last, which is the first again.
+    loop.add(art).with(cycle(1, frames + 1, amount));
+    return loop;
+}
+
+}  // namespace vombu::art

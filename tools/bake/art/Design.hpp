@@ -1,0 +1,36 @@
+#pragma once
+
+#include "bake/art/Art.hpp"
+#include "runtime/ClipFile.hpp"
+
+// What a recipe has said, before any drawing is read.
+namespace vombu::art {
+
+struct DrawingName {
+    std::string name;
+    Parameters parameters;
+
+    auto operator<=>(const DrawingName&) const = default;
+};
+
+struct Part {
+    Art art;
+    Placement placement;  // lacks its symbol, its tracks and what follows from the fields below
+    std::optional<Point> position;
+    std::optional<double> width, height;
+    std::optional<int> lastFrame;
+    std::string startLabel;
+    double sharpness = 1;
+    Motion motion;
+};
+
+struct Design {
+    Symbol symbol;  // lacks its placements, and its picture if it is a drawing
+    std::optional<DrawingName> drawing;
+    std::vector<std::shared_ptr<Part>> parts;
+};
+
+// What {{hue}}, {{light}} and the other shades stand for.
+Parameters parametersOf(const Hue& hue);
+
+}  // namespace vombu::art

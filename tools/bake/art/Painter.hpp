@@ -1,0 +1,18 @@
+#pragma once
+
+#include "bake/art/Drawings.hpp"
+
+namespace vombu::bake {
+
+// A drawing at a sharpness.
+struct PictureOrder {
+    std::shared_ptr<const Drawing> drawing;
+    double pixelsPerUnit = 1;
+
+    Digest digest() const;
+};
+
+// Renders the drawing and trims it to its ink. Throws a BakeError if it is faulty or blank.
+Picture paintPicture(const PictureOrder& order);
+
+}  // namespace vombu::bake

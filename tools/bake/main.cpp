@@ -1,0 +1,41 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "bake/Look.hpp"
+
+using namespace vombu;
+
+int main(int argc, char** argv) {
+    const bake::Folders folders{.sources = VOMBU_SOURCES,
+                                .noto = VOMBU_NOTO,
+                                .font = VOMBU_FONT,
+                                .cache = VOMBU_CACHE,
+                                .output = VOMBU_OUTPUT};
+    bake::Look request;
+    CLI::App app("Makes the app folder and the packs from the sources in assets/");
+    CLI::App* look = app.add_subcommand("look", "Draws one symbol as a picture or a filmstrip");
+    look->add_option("clip", request.clip, "A game, a sheet, or a clip file's path")->required();
+    look->add_option("file", request.file, "The PNG file to write")->required();
+    look->add_option("--child", request.child, "A symbol inside it, such as right1:3.monster");
+    look->add_option("--ticks", request.ticks, "How long to play it")
+        ->check(CLI::NonNegativeNumber);
+    look->add_option("--film", request.cells, "Make a filmstrip of this many pictures")
+        ->check(CLI::Range(2, 100));
+    look->add_option("--width", request.width, "In pixels")->check(CLI::Range(200, 8000));
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        art::Studio studio;
+        art::runRecipes(studio);
+        if (look->parsed()) {
+            bake::look(studio, folders, request);
+        } else if (const auto report = bake::bakeAll(studio, folders); report.filesWritten > 0) {
+            std::cout << "Baked " << report.clipsBaked << " clips; wrote " << report.filesWritten
+                      << " of " << report.files << " files.\n";
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "vombu-bake: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,54 @@
+#include "bake/studio/Studio.hpp"
+
+#include "bake/art/Design.hpp"
+#include "bake/support/BakeError.hpp"
+
+namespace vombu::art {
+namespace {
+
+void addOnce(std::map<std::string, Art>& clips, const std::string& path, const Art& art) {
+    if (!clips.emplace(path, art).second) throw bake::BakeError(path, "two recipes make it");
+}
+
+}  // namespace
+
+void Studio::game(const Game& game) {
+    clip("allswfs/games/" + game.name, game.thumbnail);
+    if (game.delivery == Delivery::withApp) {
+        clip("freegames/" + game.name, game.clip);
+        for (const auto& sound : game.sounds) app.sounds["freesounds/" + sound] = "games/" + sound;
+        return;
+    }
+    Pack packed{game.name + "_Purchase", game.title};
+    packed.contents.clips.emplace(packed.name + "/SWF/" + game.name, game.clip);
+    for (const auto& sound : game.sounds) {
+        packed.contents.sounds["DownloadSounds/" + sound] = "games/" + sound;
+    }
+    pack(std::move(packed));
+}
+
+void Studio::pack(Pack pack) {
+    allPacks.push_back(std::move(pack));
+}
+
+void Studio::clip(const std::string& path, const Art& art) {
+    addOnce(app.clips, path, art);
+}
+
+void Studio::librarySymbol(const std::string& name, const Art& art) {
+    // A copy carries the name, since the same art may also be part of something else.
+    const Art named;
+    if (art.design().drawing) {
+        named.add(art);
+    } else {
+        named.design() = art.design();
+    }
+    named.design().symbol.libraryName = name;
+    app.clips["library"].add(name, named);
+}
+
+void Studio::sheet(const std::string& name, const Art& art) {
+    addOnce(allSheets, name, art);
+}
+
+}  // namespace vombu::art

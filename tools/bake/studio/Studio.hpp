@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+
+#include "bake/art/Art.hpp"
+
+namespace vombu::art {
+
+// Files by their paths, which carry no ending.
+struct Contents {
+    std::map<std::string, Art> clips;
+    std::map<std::string, std::string> sounds;  // each by its name under assets/sounds
+};
+
+struct Pack {
+    std::string name;  // "PreK_TastyNumbers_Purchase"
+    std::string title;
+    Contents contents;  // relative to the storage folder
+};
+
+enum class Delivery { inPack, withApp };
+
+// All there is to say about a game's art and sound.
+struct Game {
+    std::string name;  // of its controller
+    std::string title;
+    Delivery delivery = Delivery::inPack;
+    Art clip;
+    Art thumbnail;
+    // What it reads from `musicFile`, by the names under assets/sounds/games.
+    std::vector<std::string> sounds;
+};
+
+// Takes the recipes' orders.
+class Studio {
+public:
+    void game(const Game& game);
+    void pack(Pack pack);
+    // A clip file of the app folder: "allswfs/games/transition1".
+    void clip(const std::string& path, const Art& art);
+    // A symbol that the app can make by name. The recipe gives it at the size it is shown.
+    void librarySymbol(const std::string& name, const Art& art);
+    // Only for looking at; the app does not get it.
+    void sheet(const std::string& name, const Art& art);
+
+    const Contents& appFolder() const { return app; }
+    const std::vector<Pack>& packs() const { return allPacks; }
+    const std::map<std::string, Art>& sheets() const { return allSheets; }
+
+private:
+    Contents app;
+    std::vector<Pack> allPacks;
+    std::map<std::string, Art> allSheets;
+};
+
+// Runs every recipe in assets/recipes. The build writes this function.
+void runRecipes(Studio& studio);
+
+}  // namespace vombu::art
