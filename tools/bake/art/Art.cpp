@@ -20,6 +20,46 @@ std::string hex(Colour colour) {
     return text;
 }
 
+int startFrameOf(const Part& part) {
+    const auto& labels = part.art.design().symbol.labels;
+    const auto label = std::ranges::find(labels, part.startLabel, &Label::name);
+    return label == labels.end() ? part.placement.startFrame : label->frame;
+}
+
+// The frames that a timeline shows on this many ticks and at their start.
+std::vector<int> framesShown(const Symbol& symbol, int start, int ticks) {
+    std::vector<int> shown{start};
+    for (bool stopped = symbol.startsStopped; ticks > 0; --ticks) {
+        stopped = stopped || std::ranges::count(symbol.rests, shown.back()) > 0;
+        shown.push_back(stopped ? shown.back() : shown.back() % symbol.frames + 1);
+    }
+    return shown;
+}
+
+// Gives the part a stopped copy of its art, at the frame that it reaches after these ticks.
+void freeze(Part& part, int ticks) {
+    const Design original = part.art.design();
+    if (original.parts.empty()) return;
+    const std::vector<int> shown = framesShown(original.symbol, startFrameOf(part), ticks);
+    if (ticks > 0) {
+        part.placement.startFrame = shown.back();
+        part.startLabel.clear();
+    }
+    part.art = Art();
+    part.art.design().symbol = original.symbol;
+    part.art.startsStopped();
+    for (const auto& child : original.parts) {
+        const auto absent = [&](int frame) {
+            return frame < child->placement.firstFrame || frame > child->lastFrame.value_or(frame);
+        };
+        const int framesPresent =
+            std::find_if(shown.rbegin(), shown.rend(), absent) - shown.rbegin();
+        if (framesPresent == 0) continue;
+        freeze(*part.art.design().parts.emplace_back(std::make_shared<Part>(*child)),
+               framesPresent - 1);
+    }
+}
+
 }  // namespace
 
 Keyframes sampled(int first, int last, const std::function<double(double)>& value) {
@@ -193,6 +233,13 @@ Art states(const std::vector<Art>& looks) {
     const Art timeline(looks.size());
     for (int frame = 1; const Art& look : looks) timeline.add(look).on(frame++);
     return timeline.startsStopped();
+}
+
+Art still(const Art& art, int ticks) {
+    const Art holder;
+    holder.add(art);
+    freeze(*holder.design().parts.front(), ticks);
+    return holder;
 }
 
 }  // namespace vombu::art

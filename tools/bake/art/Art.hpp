@@ -129,5 +129,8 @@ Art rectangle(const Rect& area, Colour colour);
 Art hitArea(const Rect& area);
 // A stopped timeline that shows the n-th of these on frame n.
 Art states(const std::vector<Art>& looks);
+// `art` as it looks this many ticks after its start. Nothing in it moves, and what is not seen
+// at that moment is left out.
+Art still(const Art& art, int ticks = 0);
 
 }  // namespace vombu::art
