@@ -64,9 +64,10 @@ Art background(const Band& band) {
 }
 
 Art logo(const Band& band) {
-    return drawing(
-        "shell/sign", band.hue,
-        {{"emblem", band.emblem}, {"title", band.title}, {"width", std::to_string(band.signWidth)}});
+    return drawing("shell/sign", band.hue,
+                   {{"emblem", band.emblem},
+                    {"title", band.title},
+                    {"width", std::to_string(band.signWidth)}});
 }
 
 }  // namespace
