@@ -1,0 +1,31 @@
+// Puts the pictures that the games' tests have left side by side, in build/shots:
+// all.png has every game in mid-play, and NAME.png one game at three moments on three screens.
+
+#include <cmath>
+
+#include "offscreen/Pictures.hpp"
+#include "support/GameSession.hpp"
+
+using namespace vombu;
+
+int main() {
+    std::vector<platform::Bitmap> all;
+    for (const std::string& game : test::allGames()) {
+        std::vector<platform::Bitmap> own;
+        for (const char* moment : test::moments) {
+            for (const test::Shape& shape : test::shapes) {
+                const auto file =
+                    test::shotsFolder() / (test::shotName(game, shape, moment) + ".png");
+                if (!exists(file)) continue;
+                own.push_back(offscreen::loadPng(file).halved());
+                if (file.filename() == "play-16x9.png") all.push_back(own.back());
+            }
+        }
+        if (own.empty()) continue;
+        offscreen::savePng(offscreen::tiled(own, std::size(test::shapes)),
+                           test::shotsFolder() / (game + ".png"));
+    }
+    if (all.empty()) return EXIT_SUCCESS;
+    offscreen::savePng(offscreen::tiled(all, std::ceil(std::sqrt(all.size()))),
+                       test::shotsFolder() / "all.png");
+}
