@@ -15,6 +15,7 @@ using Clock = std::chrono::steady_clock;
 
 struct ErrorsToStderr final : Journal {
     void error(std::string_view message) override { std::cerr << "vombu: " << message << '\n'; }
+    void warning(std::string_view message) override { error(message); }
 };
 
 void run(const Settings& settings, Journal& journal) {

@@ -1,5 +1,8 @@
 #include "platform/DiskFiles.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -8,6 +11,18 @@
 namespace vombu::platform {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+void flushOne(const fs::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // EINVAL is a file system that has no such operation for this kind of file.
+    const bool flushed = descriptor >= 0 && (::fsync(descriptor) == 0 || errno == EINVAL);
+    if (descriptor >= 0) ::close(descriptor);
+    if (!flushed) throw WriteError(path.string() + ": it cannot be flushed");
+}
+
+}  // namespace
 
 fs::path DiskFiles::locate(const File& file) const {
     if (!staysInside(file.path)) return {};
@@ -64,6 +79,24 @@ void DiskFiles::remove(const File& file) {
     std::error_code failure;
     fs::remove_all(locateForWriting(file), failure);
     if (failure) throw WriteError(file.path + ": " + failure.message());
+}
+
+void DiskFiles::move(const File& from, const File& to) {
+    const fs::path target = locateForWriting(to);
+    std::error_code failure;
+    fs::create_directories(target.parent_path(), failure);
+    fs::rename(locateForWriting(from), target, failure);
+    if (failure) throw WriteError(to.path + ": " + failure.message());
+}
+
+void DiskFiles::flush(const File& folder) {
+    const fs::path path = locateForWriting(folder);
+    try {
+        for (const auto& entry : fs::recursive_directory_iterator(path)) flushOne(entry.path());
+    } catch (const fs::filesystem_error& error) {
+        throw WriteError(folder.path + ": " + error.code().message());
+    }
+    flushOne(path);
 }
 
 std::uint64_t DiskFiles::freeSpace() const {

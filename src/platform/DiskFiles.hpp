@@ -16,6 +16,8 @@ public:
     std::string read(const File& file, std::size_t maxBytes) const override;
     void write(const File& file, std::string_view bytes) override;
     void remove(const File& file) override;
+    void move(const File& from, const File& to) override;
+    void flush(const File& folder) override;
     std::uint64_t freeSpace() const override;
 
 private:

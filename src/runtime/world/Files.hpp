@@ -13,6 +13,7 @@ struct WriteError : std::runtime_error {
 };
 
 // The app folder, which is only read, and private storage. No path leads out of them.
+// It may be used from two threads at once.
 class Files {
 public:
     virtual ~Files() = default;
@@ -26,6 +27,10 @@ public:
     // These throw a WriteError. Writing makes missing folders; removing takes a whole folder too.
     virtual void write(const File& file, std::string_view bytes) = 0;
     virtual void remove(const File& file) = 0;
+    // In one step, so that a crash leaves it at one place or the other. It replaces a file.
+    virtual void move(const File& from, const File& to) = 0;
+    // Returns when all that is in the folder would survive a power cut.
+    virtual void flush(const File& folder) = 0;
 
     // In bytes, of storage.
     virtual std::uint64_t freeSpace() const = 0;
