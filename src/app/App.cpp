@@ -1,8 +1,24 @@
 #include "app/App.hpp"
 
-namespace vombu {
+#include "platform/ZipArchive.hpp"
 
-App::App(Stage& stage, const platform::Settings&) {
+namespace vombu {
+namespace {
+
+downloads::Services downloadServices(Http& http, const platform::Settings& settings,
+                                     Millis patience) {
+    return {.http = http,
+            .openZip = platform::openZip,
+            .contentServer = settings.contentServer,
+            .cloudBucket = settings.cloudBucket,
+            .probeSites = settings.probeSites,
+            .patience = patience};
+}
+
+}  // namespace
+
+App::App(Stage& stage, const platform::Settings& settings, Millis patience)
+    : downloadManager(stage, downloadServices(http, settings, patience)) {
     stage.loadLibrary(File::inApp("library.clip"));
 }
 

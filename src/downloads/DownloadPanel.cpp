@@ -1,6 +1,7 @@
 #include "downloads/DownloadPanel.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace vombu::downloads {
 namespace {

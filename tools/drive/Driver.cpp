@@ -86,7 +86,7 @@ Driver::Driver(const platform::Settings& settings)
               .seed = settings.seed,
               .assets = settings.assets,
               .storage = settings.storage}),
-      app(screen.stage(), settings) {}
+      app(screen.stage(), settings, Frames(1)) {}
 
 void Driver::carryOut(const std::string& verb, std::istream& arguments) {
     Stage& stage = screen.stage();
