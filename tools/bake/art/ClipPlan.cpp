@@ -10,18 +10,13 @@
 namespace vombu::bake {
 namespace {
 
+using art::combine;
 using art::Design;
 using art::Part;
 
 constexpr double pixelsPerUnit = Picture::bakedScreenHeight / art::screenHeight;
 constexpr double maxPictureSide = 8000;
 constexpr double maxPicturePixels = 15e6;
-
-double combine(Property property, double value, double change) {
-    const bool adds =
-        property == Property::x || property == Property::y || property == Property::rotation;
-    return adds ? value + change : value * change;
-}
 
 // Several motions of one property can only be stored as their sum, frame by frame.
 Track merged(const Track& first, const Track& second) {
@@ -36,13 +31,7 @@ Track merged(const Track& first, const Track& second) {
 std::vector<Track> tracksOf(const art::Motion& motion, Pose pose) {
     std::vector<Track> tracks;
     for (const auto& [property, keyframes] : motion.tracks) {
-        Track track{property};
-        for (const auto& [frame, value, ease] : keyframes)
-            track.keys.push_back({frame, value, ease});
-        if (track.keys.empty() || track.keys[0].frame < 0 ||
-            !std::ranges::is_sorted(track.keys, {}, &Key::frame)) {
-            throw LoadError("keyframes are missing or out of order");
-        }
+        Track track = art::trackOf(property, keyframes);
         const auto earlier = std::ranges::find(tracks, property, &Track::property);
         if (earlier == tracks.end()) {
             tracks.push_back(std::move(track));

@@ -33,4 +33,9 @@ struct Design {
 // What {{hue}}, {{light}} and the other shades stand for.
 Parameters parametersOf(const Hue& hue);
 
+// A value as a keyframe changes it: by adding, or as a factor.
+double combine(Property property, double value, double change);
+// Throws a LoadError unless there are keyframes, and in order.
+Track trackOf(Property property, const Keyframes& keyframes);
+
 }  // namespace vombu::art

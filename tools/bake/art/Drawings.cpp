@@ -15,17 +15,21 @@ using art::Parameters;
 
 constexpr int maxUseDepth = 12;
 
-// The first parameter of a name holds.
+// The first parameter of a name holds; without any, what follows "=" in the braces.
 std::string filledIn(std::string text, const DrawingName& drawing) {
     for (std::size_t open = 0; (open = text.find("{{", open)) != std::string::npos;) {
-        const std::string key = text.substr(open + 2, text.find("}}", open) - open - 2);
+        const std::string slot = text.substr(open + 2, text.find("}}", open) - open - 2);
+        const std::size_t equals = slot.find('=');
+        const std::string key = slot.substr(0, equals);
         const auto found =
             std::ranges::find(drawing.parameters, key, &Parameters::value_type::first);
-        if (found == drawing.parameters.end()) {
+        const bool given = found != drawing.parameters.end();
+        if (!given && equals == std::string::npos) {
             throw BakeError(drawing.name, "it needs a value for {{" + key.substr(0, 40) + "}}");
         }
-        text.replace(open, key.size() + 4, found->second);
-        open += found->second.size();
+        const std::string value = given ? found->second : slot.substr(equals + 1);
+        text.replace(open, slot.size() + 4, value);
+        open += value.size();
     }
     return text;
 }
@@ -51,6 +55,7 @@ void prefixIds(pugi::xml_node svg, const std::string& prefix) {
         for (pugi::xml_attribute attribute : element.attributes()) {
             std::string value = attribute.value();
             const bool link = std::string_view(attribute.name()).ends_with("href");
+            if (link && value.starts_with('@')) continue;  // an id of another drawing
             const std::string_view opening = link ? "#" : "url(#";
             for (std::size_t at = 0; (at = value.find(opening, at)) != std::string::npos;) {
                 at += opening.size();
