@@ -18,13 +18,6 @@ Motion scaling(const Keyframes& factors) {
     return {{{Property::scaleX, factors}, {Property::scaleY, factors}}};
 }
 
-// What gets lower gets wider, as if it kept its volume.
-Motion squashing(const Keyframes& heights) {
-    Keyframes widths = heights;
-    for (Keyframe& key : widths) key.value = std::pow(key.value, -0.7);
-    return {{{Property::scaleX, widths}, {Property::scaleY, heights}}};
-}
-
 Keyframes wave(int first, int last, double middle, double swing) {
     return sampled(first, last, [=](double t) { return middle + swing * std::sin(2 * pi * t); });
 }
@@ -41,6 +34,12 @@ Motion sliding(int first, int last, Point from, Point to, Ease ease) {
 }
 
 }  // namespace
+
+Motion squashing(const Keyframes& heights) {
+    Keyframes widths = heights;
+    for (Keyframe& key : widths) key.value = std::pow(key.value, -0.7);
+    return {{{Property::scaleX, widths}, {Property::scaleY, heights}}};
+}
 
 Motion popIn(int first, int last) {
     return scaling({{first, 0}, {last, 1, Ease::backOut}});

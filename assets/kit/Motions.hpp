@@ -16,6 +16,8 @@ Motion fadeOut(int first, int last);
 Motion slideIn(int first, int last, Point from);
 Motion slideOut(int first, int last, Point to);
 
+// These heights, as factors; what gets lower gets wider, as if it kept its volume.
+Motion squashing(const Keyframes& heights);
 // Crouches, jumps stretched, and lands with a squash.
 Motion hop(int first, int last, double height);
 // Flattens by this share, springs too tall, and settles.

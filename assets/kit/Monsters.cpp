@@ -1,0 +1,181 @@
+#include "kit/Monsters.hpp"
+
+#include <cmath>
+
+#include "bake/art/Bone.hpp"
+#include "kit/MonsterActs.hpp"
+
+namespace vombu::art {
+namespace {
+
+constexpr Point palm{0, 44};      // from the shoulder, of a hanging arm
+constexpr double gapeDepth = 18;  // from the upper lip to the middle of an open mouth
+
+// Where the joints are in a monster's drawing; of a pair, the left one.
+struct Build {
+    const char* name;
+    Hue hue;
+    Point shoulder, ear, tail;
+    double foot;               // x
+    double crown, lip, belly;  // y
+    double hatScale;
+};
+
+// In the order of `Species`.
+constexpr Build builds[] = {
+    {"vombu", purple, {-67, -80}, {-60, -131}, {52, -34}, -32, -163, -89, -42, 1},
+    {"zib", teal, {-43, -84}, {-15, -168}, {42, -40}, -22, -168, -86, -44, 0.8},
+    {"momo", orange, {-76, -72}, {-48, -128}, {76, -35}, -40, -142, -76, -34, 1},
+    {"pip", green, {-52, -82}, {-44, -98}, {50, -38}, -33, -171, -102, -46, 0.85},
+    {"lulu", pink, {-68, -88}, {-54, -154}, {60, -58}, -23, -172, -93, -48, 1},
+    {"tok", blue, {-60, -84}, {-62, -109}, {60, -35}, -29, -192, -106, -50, 0.9},
+    {"ollie", red, {-54, -84}, {-54, -155}, {0, -55}, -22, -185, -99, -48, 1},
+};
+
+const Build& buildOf(Species species) {
+    return builds[static_cast<std::size_t>(species)];
+}
+
+// Puts the parts of one drawing on one timeline, from the back to the front.
+class Rig {
+public:
+    Rig(Species species, const Hue& hue, Act act, const Outfit& outfit)
+        : species(species), hue(hue), act(act), outfit(outfit) {}
+
+    Art assembled() const {
+        if (outfit.shadow) addShadow();
+        addTailAndEars();
+        addFeet();
+        torso.carry(timeline, part("body"));
+        addFace();
+        attach(outfit.head, torso.limb({0, build.crown}), build.hatScale);
+        attach(outfit.body, torso.limb({0, build.belly}));
+        addArm(torso, acting.leftArm, outfit.leftHand);
+        addArm(torso.mirrored(), acting.rightArm, outfit.rightHand);
+        return timeline.box(monsterBox);
+    }
+
+private:
+    Art part(const std::string& id, Parameters parameters = {}) const {
+        return drawing(drawingOf(species) + "#" + id, hue, std::move(parameters));
+    }
+
+    void addShadow() const {
+        ground.limb({}, acting.shadow)
+            .carry(timeline, drawing("monsters/parts/trim#ground", purple))
+            .decoration();
+    }
+
+    void addTailAndEars() const {
+        // A walker trails its tail. Tentacles begin in the middle, and would only sweep the ground.
+        const Bone rump = act == Act::walk ? torso.mirrored() : torso;
+        const Motion wag = build.tail.x == 0 ? Motion{} : acting.tail;
+        rump.bent(build.tail, wag).carry(timeline, part("tail"));
+        for (const Bone& side : {torso, torso.mirrored()})
+            side.bent(build.ear, acting.ears).carry(timeline, part("ear"));
+    }
+
+    void addFeet() const {
+        const Bone right = whole.mirrored();
+        // A walker's feet are closer together, and both point ahead.
+        const bool walks = act == Act::walk;
+        const double x = walks ? build.foot * 0.7 : build.foot;
+        const Bone left =
+            walks ? right.limb({-x, 0}, acting.leftFoot) : whole.limb({x, 0}, acting.leftFoot);
+        left.carry(timeline, part("foot"));
+        right.limb({x, 0}, acting.rightFoot).carry(timeline, part("foot"));
+    }
+
+    void addFace() const {
+        const Bone face = torso.limb({}, acting.face);
+        face.carry(timeline, part("cheeks"));
+
+        const Bone gaze = face.limb({}, acting.gaze);
+        forEach(acting.eyes, [&](const std::string& look, int first, int last) {
+            const auto show = [&](const Bone& bone, const std::string& layer) {
+                bone.carry(timeline, part("eyes", {{"eyes", layer}}), "", first, last);
+            };
+            if (look == "joy" || look == "shut") return show(face, look);
+            show(face, "white");
+            show(gaze, "iris");
+            show(face, "lid-" + look);
+        });
+
+        const Bone jaw = face.bent({0, build.lip}, acting.jaw);
+        forEach(acting.mouth, [&](const std::string& look, int first, int last) {
+            jaw.carry(timeline, part("mouth", {{"mouth", look}}), "", first, last);
+        });
+    }
+
+    void addArm(const Bone& side, const Motion& motion, const std::optional<Gear>& held) const {
+        const Bone arm = side.limb(build.shoulder, act == Act::hold ? reachingIn() : motion);
+        attach(held, arm.limb(palm).upright());
+        if (outfit.arms) arm.carry(timeline, part("arm"));
+    }
+
+    // Brings the palm to the edge of what is held before the belly.
+    Motion reachingIn() const {
+        constexpr double edge = -44;
+        const double degrees = toDegrees(std::asin((build.shoulder.x - edge) / palm.y));
+        return {{{Property::rotation, {{1, degrees}}}}};
+    }
+
+    void attach(const std::optional<Gear>& gear, const Bone& place, double fit = 1) const {
+        if (!gear) return;
+        place.limb(gear->offset * fit)
+            .carry(timeline, gear->art, gear->name)
+            .scaled(gear->scale * fit);
+    }
+
+    void forEach(const std::vector<Expression>& looks,
+                 const std::function<void(const std::string&, int, int)>& show) const {
+        for (std::size_t index = 0; index < looks.size(); ++index) {
+            const int last = index + 1 < looks.size() ? looks[index + 1].from - 1 : acting.frames;
+            show(looks[index].look, looks[index].from, last);
+        }
+    }
+
+    Species species;
+    Hue hue;
+    Act act;
+    const Outfit& outfit;
+    const Build& build = buildOf(species);
+    Acting acting = actingOf(act);
+    Art timeline{acting.frames};
+    Bone ground{acting.frames};
+    Bone whole = ground.limb({}, acting.whole);
+    Bone torso = whole.limb({}, acting.torso);
+};
+
+}  // namespace
+
+Art monster(Species species, const Hue& hue, Act act, const Outfit& outfit) {
+    return Rig(species, hue, act, outfit).assembled();
+}
+
+Art monster(Species species, Act act, const Outfit& outfit) {
+    return monster(species, hueOf(species), act, outfit);
+}
+
+int framesOf(Act act) {
+    return actingOf(act).frames;
+}
+
+Hue hueOf(Species species) {
+    return buildOf(species).hue;
+}
+
+std::string drawingOf(Species species) {
+    return std::string("monsters/") + buildOf(species).name;
+}
+
+Point mouthOf(Species species) {
+    return {0, buildOf(species).lip + gapeDepth};
+}
+
+Point shoulderOf(Species species) {
+    const Point left = buildOf(species).shoulder;
+    return {-left.x, left.y};
+}
+
+}  // namespace vombu::art

@@ -1,0 +1,66 @@
+#include "bake/studio/Studio.hpp"
+#include "kit/Monsters.hpp"
+
+namespace vombu::art::recipes {
+namespace {
+
+constexpr Size cell{250, 250};
+
+// A row for each way of showing a monster, with the whole cast in it.
+Art rows(const std::vector<std::function<Art(Species)>>& ways) {
+    const Art sheet;
+    for (double y = 0; const auto& way : ways) {
+        for (double x = 0; const Species species : allSpecies) {
+            sheet.add(way(species)).at(x, y);
+            x += cell.width;
+        }
+        y += cell.height;
+    }
+    return sheet.box({-cell.width / 2, 20 - cell.height, cell.width * allSpecies.size(),
+                      cell.height * static_cast<double>(ways.size())});
+}
+
+std::function<Art(Species)> doing(Act act, const Outfit& outfit = {}) {
+    return [=](Species species) { return monster(species, act, outfit); };
+}
+
+// A still, in a hue that is not its own.
+Art guest(Species species) {
+    const Hue& hue = hues.at((static_cast<std::size_t>(species) + 2) % hues.size());
+    return drawing(drawingOf(species), hue, {{"mouth", "grin"}, {"right", "130"}});
+}
+
+// One act is seen best as a filmstrip:  --child cheer --film 12
+Art acts() {
+    const std::pair<const char*, Act> named[] = {
+        {"idle", Act::idle}, {"blink", Act::blink},         {"peek", Act::peek},
+        {"wave", Act::wave}, {"cheer", Act::cheer},         {"sad", Act::sad},
+        {"chew", Act::chew}, {"openMouth", Act::openMouth}, {"walk", Act::walk},
+        {"hold", Act::hold}, {"holdUp", Act::holdUp}};
+    constexpr std::size_t columns = 4;
+    const Art sheet;
+    for (std::size_t index = 0; const auto& [name, act] : named) {
+        const std::size_t row = index / columns;
+        sheet.add(name, monster(allSpecies.at(index % allSpecies.size()), act))
+            .at(cell.width * static_cast<double>(index % columns),
+                cell.height * static_cast<double>(row));
+        ++index;
+    }
+    return sheet;
+}
+
+}  // namespace
+
+void cast(Studio& studio) {
+    const Gear hat{drawing("noto/top-hat"), 0.65, {0, -28}};
+    const Gear gift{drawing("noto/wrapped-gift"), 0.65};
+    const Gear lolly{drawing("noto/lollipop"), 0.55, {0, -26}};
+    studio.sheet("cast", rows({doing(Act::idle), doing(Act::cheer), doing(Act::sad),
+                               doing(Act::openMouth)}));
+    studio.sheet("cast-acts", acts());
+    studio.sheet("cast-outfits", rows({doing(Act::hold, {.body = gift}),
+                                       doing(Act::holdUp, {.head = hat, .rightHand = lolly}),
+                                       doing(Act::walk), guest}));
+}
+
+}  // namespace vombu::art::recipes
