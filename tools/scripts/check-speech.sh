@@ -36,14 +36,15 @@ voice_files() {
         named+=(-o -name "${name##*/}.mp3")
     done < <(grep -hvE '^#|^$|_Zarrow$' "$root"/assets/sounds/{spoken,praise}.txt)
     find "$@" -name '*.zip' -exec unzip -qo {} -d "$work/packs" \;
-    find "$@" "$work/packs" \( "${named[@]}" \) -exec md5sum {} + | sort | uniq -w 32 | cut -c 35-
+    find "$@" "$work/packs" \( "${named[@]}" \) -exec md5sum {} + |
+        sort | uniq -w 32 | cut -c 35- | sort
 }
 
 # Writes N.raw and a line "N<tab>phrase" of expected.txt for each file.
 prepare_recordings() {
     local file count=0
     while read -r file; do
-        sox -R "$file" -r 16000 -c 1 -b 16 -e signed "$work/$((++count)).raw" pad 0.2 0.2
+        sox -R "$file" -r 16000 -c 1 -b 16 -e signed "$work/$((++count)).raw" pad 0.1 0.1
         printf '%s\t%s\n' $count "$(phrase_of "$file")"
     done >"$work/expected.txt"
     ((count)) || { echo "No voice files: bake first." >&2 && exit 1; }
@@ -59,10 +60,13 @@ write_grammar() {
         END { print ";" }' $model/cmudict-en-us.dict - >"$work/phrases.gram"
 }
 
+# The model takes the speaker's timbre from each recording alone, and one word is too little for
+# that. "live" has it learn from one recording to the next.
 recognise() {
+    sed 's/^-cmn .*/-cmn live/' $model/en-us/feat.params >"$work/feat.params"
     pocketsphinx_batch -hmm $model/en-us -dict $model/cmudict-en-us.dict -jsgf "$work/phrases.gram" \
         -adcin yes -cepdir "$work" -cepext .raw -ctl <(cut -f 1 "$work/expected.txt") \
-        -dither yes -seed 1 -remove_silence no -bestpath no \
+        -featparams "$work/feat.params" -dither yes -seed 1 -remove_silence no -bestpath no \
         -hyp "$work/heard.txt" -logfn "$work/log.txt" || { tail "$work/log.txt" >&2 && exit 1; }
 }
 

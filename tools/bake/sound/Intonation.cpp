@@ -8,42 +8,55 @@
 namespace vombu::bake {
 namespace {
 
-// Overlap-add draws random numbers in voiceless stretches, hence the seed.
-constexpr auto opening = R"(random_initializeWithSeedUnsafelyButPredictably (1)
-Read from file: "in.wav"
-end = Get total duration
-manipulation = To Manipulation: 0.01, 100, 400
-durations = Create DurationTier: "durations", 0, end
-Add point: 0, length / end
-pitches = Create PitchTier: "pitches", 0, end
-)";
+constexpr auto pitchSearch = "100, 400";  // Hz
 
-constexpr auto closing = R"(selectObject: manipulation, pitches
+// Of the ratios tried, PocketSphinx understood this one best.
+constexpr double formantRatio = 0.9;
+
+// `steps` start with the speech selected and leave their result selected.
+Audio runPraat(const Audio& speech, const std::string& steps) {
+    // Overlap-add draws random numbers in voiceless stretches, hence the seed.
+    constexpr auto opening = R"(random_initializeWithSeedUnsafelyButPredictably (1)
+Read from file: "in.wav"
+)";
+    constexpr auto closing = R"(Scale peak: 0.9
+Save as WAV file: "out.wav"
+)";
+    const TemporaryFolder folder;
+    saveWav(speech, folder / "in.wav");
+    writeFile(folder / "steps.praat", opening + steps + closing);
+    runTool(folder, {"praat_nogui", "--no-pref-files", "--no-plugins", "--run", "steps.praat"});
+    return loadWav(folder / "out.wav");
+}
+
+}  // namespace
+
+Audio enliven(const Audio& speech, double hertz, double lilt) {
+    std::ostringstream steps;
+    steps << "Change gender: " << pitchSearch << ", " << formantRatio << ", " << hertz << ", "
+          << lilt << ", 1\n";
+    return runPraat(speech, steps.str());
+}
+
+Audio intone(const Audio& speech, Seconds length, const std::vector<double>& hertz) {
+    std::ostringstream steps;
+    steps << "end = Get total duration\n"
+          << "manipulation = To Manipulation: 0.01, " << pitchSearch << '\n'
+          << "durations = Create DurationTier: \"durations\", 0, end\n"
+          << "Add point: 0, " << length.count() << " / end\n"
+          << "pitches = Create PitchTier: \"pitches\", 0, end\n";
+    const std::size_t gaps = std::max<std::size_t>(hertz.size(), 2) - 1;
+    for (std::size_t i = 0; i < hertz.size(); ++i) {
+        steps << "Add point: end * " << i << " / " << gaps << ", " << hertz[i] << '\n';
+    }
+    steps << R"(selectObject: manipulation, pitches
 Replace pitch tier
 selectObject: manipulation, durations
 Replace duration tier
 selectObject: manipulation
 Get resynthesis (overlap-add)
-Scale peak: 0.9
-Save as WAV file: "out.wav"
 )";
-
-}  // namespace
-
-Audio intone(const Audio& speech, Seconds length, const std::vector<double>& hertz) {
-    std::ostringstream script;
-    script << "length = " << length.count() << '\n' << opening;
-    const std::size_t steps = std::max<std::size_t>(hertz.size(), 2) - 1;
-    for (std::size_t i = 0; i < hertz.size(); ++i) {
-        script << "Add point: end * " << i << " / " << steps << ", " << hertz[i] << '\n';
-    }
-    script << closing;
-
-    const TemporaryFolder folder;
-    saveWav(speech, folder / "in.wav");
-    writeFile(folder / "intone.praat", script.str());
-    runTool(folder, {"praat_nogui", "--no-pref-files", "--no-plugins", "--run", "intone.praat"});
-    return loadWav(folder / "out.wav");
+    return runPraat(speech, steps.str());
 }
 
 }  // namespace vombu::bake

@@ -11,10 +11,12 @@ namespace {
 
 constexpr std::string_view spokenSuffix = "_Zarrow";
 
-// Prompts are unhurried, for small ears. Praise is brighter too, but only a little: any more
-// costs clarity.
-constexpr auto plainDelivery = " pace 0.92 | highpass 90";
-constexpr auto praiseDelivery = " pace 0.82 | highpass 90 speed 1.09";
+// Prompts are unhurried, for small ears. Praise is slower, higher and more sing-song.
+constexpr auto plainDelivery = " pace 0.92";
+constexpr auto praiseDelivery = " pace 0.87 pitch 235 lilt 2";
+
+// Takes out the thumps and brings the consonants forward, for a phone's small speaker.
+constexpr auto presence = " | highpass 140 equalizer 2800 1q 4";
 
 // Without blank lines and comments. A list that is not there is empty.
 std::vector<std::string> entriesOf(const fs::path& list) {
@@ -98,7 +100,7 @@ SoundSource SoundLibrary::spoken(const std::string& name, Manner manner) const {
 
     std::ostringstream recipe;
     recipe << "say " << std::quoted(words)
-           << (manner == Manner::praise ? praiseDelivery : plainDelivery);
+           << (manner == Manner::praise ? praiseDelivery : plainDelivery) << presence;
     return {name, recipe.str(), Role::voice};
 }
 

@@ -14,7 +14,10 @@ struct SourcePlayer {
     std::optional<Seconds> tuneLength;  // of the latest tune
 
     Audio operator()(const SoundRecipe::Synth& synth) const { return synthesise(synth.chain); }
-    Audio operator()(const Phrase& phrase) const { return speech.of(phrase); }
+
+    Audio operator()(const SoundRecipe::Say& say) const {
+        return enliven(speech.of(say.phrase), say.hertz, say.lilt);
+    }
 
     Audio operator()(const SoundRecipe::Glide& tone) const {
         return glide(tone.length, tone.hertz, tone.harmonics);
@@ -36,7 +39,7 @@ struct SourcePlayer {
 std::set<Phrase> SoundRecipe::phrases() const {
     std::set<Phrase> all;
     for (const auto& layer : layers) {
-        if (const auto* phrase = std::get_if<Phrase>(&layer.source)) all.insert(*phrase);
+        if (const auto* say = std::get_if<Say>(&layer.source)) all.insert(say->phrase);
         if (const auto* chant = std::get_if<Chant>(&layer.source)) all.insert(chant->phrase);
     }
     return all;

@@ -22,13 +22,18 @@ struct SoundRecipe {
     struct Tune {
         std::string abc;
     };
+    struct Say {
+        Phrase phrase;
+        double hertz = 200;
+        double lilt = 1.5;
+    };
     struct Chant {
         Phrase phrase;
         Seconds length;
         std::vector<double> hertz;
     };
     struct Layer {
-        std::variant<Synth, Glide, Tune, Phrase, Chant> source;
+        std::variant<Synth, Glide, Tune, Say, Chant> source;
         Words effects;
         std::vector<Seconds> starts{Seconds(0)};
         Decibels gain = 0;  // of its peak, against the other layers'

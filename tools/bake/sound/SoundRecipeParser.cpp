@@ -77,6 +77,14 @@ SoundRecipe::Tune notesOn(const std::string& instrument, const std::string& note
             notes + "\n"};
 }
 
+SoundRecipe::Say parseSay(Line& line) {
+    SoundRecipe::Say say{{line.word()}};
+    if (line.accept("pace")) say.phrase.pace = line.number();
+    if (line.accept("pitch")) say.hertz = line.number();
+    if (line.accept("lilt")) say.lilt = line.number();
+    return say;
+}
+
 decltype(Layer::source) parseSource(Line& line) {
     const std::string kind = line.word();
     if (kind == "synth") return SoundRecipe::Synth{line.upToBar()};
@@ -84,7 +92,7 @@ decltype(Layer::source) parseSource(Line& line) {
         return SoundRecipe::Glide{line.time(), line.amounts(),
                                   line.accept("harmonics") ? line.amounts() : std::vector{1.0}};
     }
-    if (kind == "say") return Phrase{line.word(), line.accept("pace") ? line.number() : 1};
+    if (kind == "say") return parseSay(line);
     if (kind == "chant") return SoundRecipe::Chant{{line.word()}, line.time(), line.amounts()};
     if (kind != "notes") throw BakeError(kind, "is not a kind of line");
     const std::string instrument = line.word();

@@ -10,7 +10,7 @@ namespace vombu::bake {
 namespace {
 
 // Part of every digest: raise it with any change to this folder that alters how a source sounds.
-constexpr std::string_view studioVersion = "sound 1";
+constexpr std::string_view studioVersion = "sound 2";
 
 struct Job {
     Digest digest;
