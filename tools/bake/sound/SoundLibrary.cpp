@@ -11,12 +11,8 @@ namespace {
 
 constexpr std::string_view spokenSuffix = "_Zarrow";
 
-// Prompts are unhurried, for small ears. Praise is slower, higher and more sing-song.
-constexpr auto plainDelivery = " pace 0.92";
+// Slower, higher and more sing-song than a prompt.
 constexpr auto praiseDelivery = " pace 0.87 pitch 235 lilt 2";
-
-// Takes out the thumps and brings the consonants forward, for a phone's small speaker.
-constexpr auto presence = " | highpass 140 equalizer 2800 1q 4";
 
 // Without blank lines and comments. A list that is not there is empty.
 std::vector<std::string> entriesOf(const fs::path& list) {
@@ -92,15 +88,24 @@ void SoundLibrary::addList(const std::string& list, Manner manner) {
     }
 }
 
+std::string SoundLibrary::respell(const std::string& words) const {
+    std::istringstream in(words);
+    std::string respelt;
+    for (std::string word; in >> word;) {
+        const auto found = respellings.find(word);
+        if (!respelt.empty()) respelt += ' ';
+        respelt += found == respellings.end() ? word : found->second;
+    }
+    return respelt;
+}
+
 SoundSource SoundLibrary::spoken(const std::string& name, Manner manner) const {
     std::string words = fs::path(name).filename();
     if (words.ends_with(spokenSuffix)) words.resize(words.size() - spokenSuffix.size());
-    if (const auto found = respellings.find(words); found != respellings.end())
-        words = found->second;
 
     std::ostringstream recipe;
-    recipe << "say " << std::quoted(words)
-           << (manner == Manner::praise ? praiseDelivery : plainDelivery) << presence;
+    recipe << "say " << std::quoted(respell(words))
+           << (manner == Manner::praise ? praiseDelivery : "");
     return {name, recipe.str(), Role::voice};
 }
 

@@ -30,6 +30,7 @@ private:
     void add(const std::string& name, SoundSource source);
     void addFiles();
     void addList(const std::string& list, Manner manner);
+    std::string respell(const std::string& words) const;
     SoundSource spoken(const std::string& name, Manner manner) const;
 
     fs::path folder;

@@ -16,7 +16,9 @@ struct SourcePlayer {
     Audio operator()(const SoundRecipe::Synth& synth) const { return synthesise(synth.chain); }
 
     Audio operator()(const SoundRecipe::Say& say) const {
-        return enliven(speech.of(say.phrase), say.hertz, say.lilt);
+        // Takes out the thumps and brings the consonants forward, for a phone's small speaker.
+        const Words presence{"highpass", "140", "equalizer", "2800", "1q", "4"};
+        return applyEffects(enliven(speech.of(say.phrase), say.hertz, say.lilt), presence);
     }
 
     Audio operator()(const SoundRecipe::Glide& tone) const {

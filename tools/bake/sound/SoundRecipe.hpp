@@ -23,7 +23,7 @@ struct SoundRecipe {
         std::string abc;
     };
     struct Say {
-        Phrase phrase;
+        Phrase phrase{.pace = 0.92};  // unhurried, for small ears
         double hertz = 200;
         double lilt = 1.5;
     };

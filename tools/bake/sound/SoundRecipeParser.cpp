@@ -78,7 +78,8 @@ SoundRecipe::Tune notesOn(const std::string& instrument, const std::string& note
 }
 
 SoundRecipe::Say parseSay(Line& line) {
-    SoundRecipe::Say say{{line.word()}};
+    SoundRecipe::Say say;
+    say.phrase.words = line.word();
     if (line.accept("pace")) say.phrase.pace = line.number();
     if (line.accept("pitch")) say.hertz = line.number();
     if (line.accept("lilt")) say.lilt = line.number();
