@@ -70,8 +70,8 @@ Audio shipped(const std::string& path) {
 
 Seconds onsetOf(const Audio& audio) {
     const double audible = std::pow(10, (audio.peak() - 40) / 20);
-    const auto first =
-        std::ranges::find_if(audio.samples, [&](float sample) { return std::abs(sample) > audible; });
+    const auto first = std::ranges::find_if(
+        audio.samples, [&](float sample) { return std::abs(sample) > audible; });
     return audio.length() * (first - audio.samples.begin()) / audio.samples.size();
 }
 

@@ -17,7 +17,7 @@ constexpr Level levelOf(Role role) {
         case Role::effect: return {.loudness = -20, .ceiling = -8};
         case Role::music: break;
     }
-    return {.loudness = -29, .ceiling = -14};
+    return {.loudness = -29, .ceiling = -11};
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ constexpr long ticksPerSixteenth = 120;
 // What has to be known of a MIDI file before it is played.
 struct Outline {
     std::map<long, Seconds> beatFromTick;
-    std::vector<long> trackEnds;  // in ticks
-    std::set<int> channels;       // that have notes, from 1
+    long lastTick = 0;
+    std::set<int> channels;  // that have notes, from 1
     std::set<int> channelsWithInstrument;
 };
 
@@ -33,6 +33,11 @@ void writeMidi(const TemporaryFolder& folder, const std::string& abc) {
     }
 }
 
+// abc2midi puts changes of tempo and the ends of tracks a few ticks late.
+long onTheBeat(const std::string& tick) {
+    return std::stol(tick) / ticksPerSixteenth * ticksPerSixteenth;
+}
+
 Outline readOutline(const TemporaryFolder& folder) {
     static const std::regex tempo(R"(^Time=(\d+) +Tempo.*=(\d+))");
     static const std::regex trackEnd(R"(^Time=(\d+) +Meta event, end of track)");
@@ -42,29 +47,21 @@ Outline readOutline(const TemporaryFolder& folder) {
     std::smatch match;
     for (std::string event; std::getline(events, event);) {
         if (std::regex_search(event, match, tempo)) {
-            outline.beatFromTick[std::stol(match[1])] =
+            outline.beatFromTick[onTheBeat(match[1])] =
                 std::chrono::microseconds(std::stol(match[2]));
         } else if (std::regex_search(event, match, channelEvent)) {
             auto& channels =
                 match[1] == "Program" ? outline.channelsWithInstrument : outline.channels;
             channels.insert(std::stoi(match[2]));
         } else if (std::regex_search(event, match, trackEnd)) {
-            // abc2midi ends each track a few ticks after its last bar line.
-            outline.trackEnds.push_back(std::stol(match[1]) / ticksPerSixteenth *
-                                        ticksPerSixteenth);
+            outline.lastTick = std::max(outline.lastTick, onTheBeat(match[1]));
         }
     }
     return outline;
 }
 
 Seconds lengthOf(const Outline& outline) {
-    const auto& ends = outline.trackEnds;
-    if (ends.empty()) throw BakeError("abc2midi", "wrote no track");
-    long until = ends.back();
-    // Of several tracks the first holds only the tempo, and may end anywhere.
-    if (!std::all_of(ends.begin() + 1, ends.end(), [&](long end) { return end == until; })) {
-        throw BakeError("abc2midi", "the voices do not end together");
-    }
+    long until = outline.lastTick;
     Seconds length{};
     for (auto tempo = outline.beatFromTick.rbegin(); tempo != outline.beatFromTick.rend();
          ++tempo) {

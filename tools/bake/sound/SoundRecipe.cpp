@@ -11,7 +11,7 @@ namespace {
 // Makes the sound of a layer's source, before its effects.
 struct SourcePlayer {
     const Speech& speech;
-    std::optional<Seconds> tuneLength;  // of the latest tune
+    Seconds tuneLength{};  // of the latest tune
 
     Audio operator()(const SoundRecipe::Synth& synth) const { return synthesise(synth.chain); }
 
@@ -57,8 +57,8 @@ Audio SoundRecipe::render(const Speech& speech) const {
     }
     mix = applyEffects(std::move(mix), effects);
 
-    if (const auto period = role == Role::music && !loop ? player.tuneLength : loop) {
-        mix.foldIntoLoop(*period);
+    if (loops()) {
+        mix.foldIntoLoop(loop.value_or(player.tuneLength));
     } else {
         mix.trim();
     }

@@ -48,6 +48,7 @@ struct SoundRecipe {
     // Throws a BakeError that names the line at fault.
     static SoundRecipe parse(const std::string& text);
 
+    bool loops() const { return loop || role == Role::music; }
     std::set<Phrase> phrases() const;
 
     // The finished sound. `speech` holds all of phrases().

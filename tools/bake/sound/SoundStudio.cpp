@@ -10,7 +10,7 @@ namespace vombu::bake {
 namespace {
 
 // Part of every digest: raise it with any change to this folder that alters how a source sounds.
-constexpr std::string_view studioVersion = "sound 2";
+constexpr std::string_view studioVersion = "sound 3";
 
 struct Job {
     Digest digest;
@@ -45,8 +45,10 @@ void run(const std::vector<Job>& jobs, const Cache& cache) {
 
     inParallel(jobs.size(), [&](std::size_t index) {
         const Job& job = jobs[index];
-        onBehalfOf(job.origin,
-                   [&] { cache.put(job.digest, encodeMp3(job.recipe.render(speech))); });
+        onBehalfOf(job.origin, [&] {
+            const Audio audio = job.recipe.render(speech);
+            cache.put(job.digest, job.recipe.loops() ? encodeLoopingMp3(audio) : encodeMp3(audio));
+        });
     });
 }
 
