@@ -27,12 +27,12 @@ struct Band {
 
 const Band bands[] = {
     {"meadow", {0x8fd866}, 3, "numbersense", "numbers", "Number Sense", 396, purple},
-    {"reef", {0x2fb3d9}, 2, "counting", "counting", "Counting", 322, orange},
+    {"reef", {0xf5dc9e}, 2, "counting", "counting", "Counting", 322, orange},
     {"space", {0x3b2d86}, 3, "shapes", "shapes", "Shapes", 296, teal},
     {"candy", {0xffc4e1}, 1, "colors", "colors", "Colors", 284, pink},
-    {"farm", {0xf3cf6b}, 2, "sorting", "sorting", "Sorting", 298, red},
-    {"snow", {0xe6f3ff}, 2, "comparing", "comparing", "Comparing", 350, blue},
-    {"jungle", {0x3fae7c}, 2, "patterns", "patterns", "Patterns", 314, orange},
+    {"farm", {0xf7d36b}, 2, "sorting", "sorting", "Sorting", 298, red},
+    {"snow", {0xdcecfd}, 2, "comparing", "comparing", "Comparing", 350, blue},
+    {"jungle", {0x4dbb7c}, 2, "patterns", "patterns", "Patterns", 314, orange},
     {"castle", {0x6b52b8}, 1, "rhymes", "rhymes", "Rhymes", 306, pink},
 };
 
@@ -50,16 +50,45 @@ Art clipOf(std::string name, const Art& child) {
 Art header() {
     constexpr double width = 1.2 * pageWidth;
     const Art sky;
-    sky.add(fullWidth(-overscroll, overscroll + headerHeight + 40, {0x55b9ff}));
-    sky.add(drawing("shell/wordmark")).at(0, 112).width(560);
+    sky.add(fullWidth(-overscroll, overscroll + 2, {0x55b9ff}));
+    sky.add(drawing("shell/header"));
+    sky.add(drawing("shell/wordmark")).at(0, 116).width(590);
     return sky.box({-width / 2, 0, width, headerHeight});
+}
+
+Art part(const Band& band, const std::string& id) {
+    return drawing("shell/bands/" + band.scenery + "#" + id);
+}
+
+Art rowScenery(const Band& band) {
+    constexpr double margin = 556;
+    const Art row;
+    row.add(part(band, "left")).at(-margin, 0);
+    row.add(part(band, "right")).at(margin, 0);
+    return row;
+}
+
+Art groundCover(const Band& band) {
+    constexpr Point spots[] = {{-440, 40}, {-300, 160}, {-170, 10}, {-40, 130},
+                               {90, 0},    {250, 170},  {430, 10}};
+    const Art row;
+    for (const Point spot : spots) row.add(part(band, "patch")).at(spot);
+    return row;
 }
 
 // The next band covers whatever this one does not need.
 Art background(const Band& band) {
     const Art place;
-    place.add(fullWidth(sceneBottom - 40, band.rows * rowPitch + overscroll, band.ground));
-    place.add(drawing("shell/bands/" + band.scenery));
+    place.add(fullWidth(sceneBottom, (band.rows - 1) * rowPitch + overscroll, band.ground));
+    place.add(part(band, "scene"));
+    for (int row = 1; row <= band.rows; ++row) {
+        const double top = sceneBottom + (row - 1) * rowPitch;
+        const double side = row % 2 == 1 ? 1 : -1;
+        place.add(groundCover(band)).at(0, top).scaled(side, 1);
+        if (row == band.rows) break;
+        place.add(rowScenery(band)).at(0, top).scaled(side, 1);
+        place.add(part(band, "nook")).at(320, top);
+    }
     return place.box({-pageWidth / 2, 0, pageWidth, sceneBottom});
 }
 
