@@ -11,7 +11,23 @@ enum class Icon { home, tick, cross, skip, play, download };
 Art roundButton(Icon icon);
 Art roundButton(Icon icon, const Hue& hue);
 
+// 100 high, with the icon before the words.
+Art pillButton(Icon icon, const std::string& words, double width = 280);
+// The same with nothing on it.
+Art pill(double width, const Hue& hue);
+
 // 0.12 of the screen high, with its origin at its top-left corner.
 Art homeButton();
+
+// A framed board for a question or a message. The frame takes 18 on each side.
+Art panel(double width, double height, const Hue& hue);
+
+// Hints. The origin is the fingertip, the box is that of the hand at rest, 132 high, and the pointer
+// goes through them.
+Art hand();
+// Taps its origin over and over.
+Art tappingHand(int frames = 36);
+// Presses at one point, slides to the other, lets go, and begins again.
+Art draggingHand(Point from, Point to, int frames = 66);
 
 }  // namespace vombu::art

@@ -30,8 +30,8 @@ int startFrameOf(const Part& part) {
 std::vector<int> framesShown(const Symbol& symbol, int start, int ticks) {
     std::vector<int> shown{start};
     for (bool stopped = symbol.startsStopped; ticks > 0; --ticks) {
-        stopped = stopped || std::ranges::count(symbol.rests, shown.back()) > 0;
         shown.push_back(stopped ? shown.back() : shown.back() % symbol.frames + 1);
+        stopped = stopped || std::ranges::count(symbol.rests, shown.back()) > 0;
     }
     return shown;
 }
