@@ -45,7 +45,9 @@ public:
     }
     double between(double low, double high) { return random.between(low, high); }
     // Even, without looking so: a place in the index-th of `count` equal lanes across the screen.
-    double lane(int index, int count) { return halfWidth * (2 * (index + random.next()) / count - 1); }
+    double lane(int index, int count) {
+        return halfWidth * (2 * (index + random.next()) / count - 1);
+    }
 
     Art art;
 
@@ -76,7 +78,8 @@ struct Spray {
 void addSpray(Effect& effect, const std::vector<Art>& looks, const Spray& spray) {
     const double firstAngle = effect.between(0, 360);
     for (int index = 0; index < spray.count; ++index) {
-        const Point way = towards(firstAngle + 360 * (index + effect.between(0, 0.4)) / spray.count);
+        const Point way =
+            towards(firstAngle + 360 * (index + effect.between(0, 0.4)) / spray.count);
         const Point flight = way * (spray.to * effect.between(0.8, 1.1) - spray.from);
         const Life life = effect.life(0, effect.between(0.8, 1));
         effect.add(looks[index % looks.size()], life)
@@ -86,19 +89,23 @@ void addSpray(Effect& effect, const std::vector<Art>& looks, const Spray& spray)
             .y({{life.first, 0}, {life.last, flight.y, Ease::strongOut}})
             .y({{life.first, 0}, {life.last, spray.fall, Ease::quadIn}})
             .with(spin(life.first, life.last, effect.between(-1, 1) * spray.spin / 360))
-            .scale({{life.first, 0.6}, {life.at(0.25), 1, Ease::quadOut}, {life.last, 0.1, Ease::quadIn}});
+            .scale({{life.first, 0.6},
+                    {life.at(0.25), 1, Ease::quadOut},
+                    {life.last, 0.1, Ease::quadIn}});
     }
 }
 
 Motion glinting(Life life) {
-    const Keyframes size{{life.first, 0.1}, {life.at(0.4), 1, Ease::quadOut}, {life.last, 0, Ease::quadIn}};
+    const Keyframes size{
+        {life.first, 0.1}, {life.at(0.4), 1, Ease::quadOut}, {life.last, 0, Ease::quadIn}};
     return {{{Property::scaleX, size}, {Property::scaleY, size}}};
 }
 
 // Scattered over an area and over the effect's length.
 void addGlints(Effect& effect, int count, const Rect& area, double lifeShare) {
     constexpr double goldenAngle = 137.5;  // leaves no clumps
-    const Art looks[] = {bit("sparkle", yellow), bit("sparkle", yellow), bit("sparkle", pink), bit("sparkle", blue)};
+    const Art looks[] = {bit("sparkle", yellow), bit("sparkle", yellow), bit("sparkle", pink),
+                         bit("sparkle", blue)};
     for (int index = 0; index < count; ++index) {
         const double begin = (1 - lifeShare) * index / (count - 1);
         const Life life = effect.life(begin, begin + lifeShare);
@@ -113,7 +120,8 @@ void addGlints(Effect& effect, int count, const Rect& area, double lifeShare) {
 // A loop that all pieces of one look share, which keeps the clip file small.
 Art fluttering(const Art& piece, int frames, bool tumbles) {
     const auto wave = [&](double swing, double degreesLate, int cycles = 1) {
-        return sampled(1, frames + 1, [=](double t) { return swing * towards(360 * cycles * t - degreesLate).x; });
+        return sampled(1, frames + 1,
+                       [=](double t) { return swing * towards(360 * cycles * t - degreesLate).x; });
     };
     const Art loop(frames);
     const Child child = loop.add(piece).x(wave(16, 0)).rotation(wave(38, 90));
@@ -127,7 +135,10 @@ std::vector<Art> confettiPieces() {
     for (int index = 0; index < std::ssize(kinds) * std::ssize(hues); ++index) {
         const std::string& kind = kinds[index % std::size(kinds)];
         const Art piece;
-        piece.add(bit(kind, hueNumber(index))).scaled(kind == "star" ? 0.7 : kind == "streamer" ? 1.3 : 1);
+        piece.add(bit(kind, hueNumber(index)))
+            .scaled(kind == "star"       ? 0.7
+                    : kind == "streamer" ? 1.3
+                                         : 1);
         pieces.push_back(fluttering(piece, 30 + index % 13, kind == "paper" || kind == "disc"));
     }
     return pieces;
@@ -147,7 +158,9 @@ void addShot(Effect& effect, const Art& piece, double x, bool fromLeft) {
     const double height = effect.between(-330, 90);
     addPiece(effect, piece, life)
         .x({{life.first, fromLeft ? -430.0 : 430.0}, {top, x, Ease::strongOut}})
-        .y({{life.first, offScreenY}, {top, height, Ease::strongOut}, {life.last, offScreenY, Ease::linear}});
+        .y({{life.first, offScreenY},
+            {top, height, Ease::strongOut},
+            {life.last, offScreenY, Ease::linear}});
 }
 
 void addFalling(Effect& effect, const Art& piece, double x, Life life, Ease ease) {
@@ -206,7 +219,8 @@ Art risingBalloons(int frames) {
         effect.add(balloon(hueNumber(index * 3), allPrints[index % allPrints.size()]), life)
             .at(effect.lane(index, count), 0)
             .scaled(size)
-            .x(sampled(life.first, life.last, [=](double t) { return 18 * towards(phase + 500 * t).x; }))
+            .x(sampled(life.first, life.last,
+                       [=](double t) { return 18 * towards(phase + 500 * t).x; }))
             .y({{life.first, startY}, {life.last, endY, Ease::linear}});
     }
     return effect.art;
@@ -218,7 +232,8 @@ Art starBurst(int frames) {
     addSwell(effect, flash("ring", yellow), effect.life(0, 0.5), 0.3, 1.2);
     addSpray(effect, {bit("disc", pink), bit("sparkle", yellow), bit("disc", teal)},
              {.count = 9, .from = 10, .to = 85, .size = 0.7, .fall = 14});
-    addSpray(effect, {bit("star", yellow), bit("star", pink), bit("star", yellow), bit("star", blue)},
+    addSpray(effect,
+             {bit("star", yellow), bit("star", pink), bit("star", yellow), bit("star", blue)},
              {.count = 8, .from = 20, .to = 135, .size = 0.85, .fall = 24, .spin = 200});
     return effect.art;
 }
@@ -233,9 +248,11 @@ Art balloonPop(const Hue& hue, int frames) {
     Effect effect(frames, effectBox);
     addSwell(effect, flash("halo", hue), effect.life(0, 0.4), 0.8, 1.1);
     addSwell(effect, flash("rays", hue), effect.life(0, 0.55), 0.7, 1.4);
-    addSpray(effect, {bit("paper", yellow), bit("disc", pink), bit("paper", teal), bit("star", yellow)},
+    addSpray(effect,
+             {bit("paper", yellow), bit("disc", pink), bit("paper", teal), bit("star", yellow)},
              {.count = 12, .from = 10, .to = 80, .size = 0.55, .fall = 40, .spin = 300});
-    addSpray(effect, {bit("shred", hue)}, {.count = 8, .from = 50, .to = 125, .size = 1.25, .fall = 50, .spin = 320});
+    addSpray(effect, {bit("shred", hue)},
+             {.count = 8, .from = 50, .to = 125, .size = 1.25, .fall = 50, .spin = 320});
     return effect.art;
 }
 
@@ -251,9 +268,13 @@ Art bubblePop(int frames, const Hue& hue) {
 Art smokePuff(int frames) {
     const Art smoke = flash("smoke", purple);
     Effect effect(frames, effectBox);
-    addSpray(effect, {smoke}, {.count = 8, .from = 30, .to = 85, .size = 0.55, .fall = -24, .spin = 70});
+    addSpray(effect, {smoke},
+             {.count = 8, .from = 30, .to = 85, .size = 0.55, .fall = -24, .spin = 70});
     const Life life = effect.life(0, 0.75);
-    effect.add(smoke, life).scale({{life.first, 0.6}, {life.at(0.3), 1.15, Ease::quadOut}, {life.last, 0.1, Ease::quadIn}});
+    effect.add(smoke, life)
+        .scale({{life.first, 0.6},
+                {life.at(0.3), 1.15, Ease::quadOut},
+                {life.last, 0.1, Ease::quadIn}});
     addGlints(effect, 4, effectBox, 0.5);
     return effect.art;
 }
@@ -261,8 +282,11 @@ Art smokePuff(int frames) {
 Art briefly(const Art& art, int frames) {
     const Effect effect(frames, effectBox);
     const Life life = effect.life(0, 1);
-    effect.add(art, life).width(effectBox.width).height(effectBox.height)
-        .with(popIn(1, life.at(0.25)) + wobble(life.at(0.15), life.at(0.8)) + popOut(life.at(0.75), frames));
+    effect.add(art, life)
+        .width(effectBox.width)
+        .height(effectBox.height)
+        .with(popIn(1, life.at(0.25)) + wobble(life.at(0.15), life.at(0.8)) +
+              popOut(life.at(0.75), frames));
     return effect.art;
 }
 

@@ -14,7 +14,8 @@ Art confetti(int frames = 120);
 Art starShower(int frames = 50);
 Art risingBalloons(int frames = 120);
 
-// These suit a thing the size of this box, and reach a little beyond it. Give them 8 frames or more.
+// These suit a thing the size of this box, and reach a little beyond it. Give them 8 frames or
+// more.
 constexpr Rect effectBox{-100, -100, 200, 200};
 
 Art starBurst(int frames = 24);

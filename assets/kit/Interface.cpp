@@ -23,9 +23,12 @@ Art framed(const std::string& name, const Hue& hue, const Rect& box, double rim)
     constexpr double shadowRoom = 16;
     const Rect core = box.grown(-rim);
     return drawing(name, hue,
-                   {{"view", svgBox(box.grown(shadowRoom))}, {"box", svgBox(box)},
-                    {"x", std::to_string(core.x)}, {"y", std::to_string(core.y)},
-                    {"width", std::to_string(core.width)}, {"height", std::to_string(core.height)}});
+                   {{"view", svgBox(box.grown(shadowRoom))},
+                    {"box", svgBox(box)},
+                    {"x", std::to_string(core.x)},
+                    {"y", std::to_string(core.y)},
+                    {"width", std::to_string(core.width)},
+                    {"height", std::to_string(core.height)}});
 }
 
 constexpr Rect handBox{-16, -4, 124, 132};
@@ -34,17 +37,25 @@ constexpr Rect handBox{-16, -4, 124, 132};
 Motion pressing(int down, int up) {
     constexpr int travelFrames = 7;
     const auto between = [&](double hovering, double pressed) {
-        return Keyframes{{down - travelFrames, hovering}, {down, pressed, Ease::quadIn},
-                         {up, pressed}, {up + travelFrames, hovering}};
+        return Keyframes{{down - travelFrames, hovering},
+                         {down, pressed, Ease::quadIn},
+                         {up, pressed},
+                         {up + travelFrames, hovering}};
     };
-    return {{{Property::x, between(8, 0)}, {Property::y, between(16, 0)},
-             {Property::scaleX, between(1, 0.92)}, {Property::scaleY, between(1, 0.88)}}};
+    return {{{Property::x, between(8, 0)},
+             {Property::y, between(16, 0)},
+             {Property::scaleX, between(1, 0.92)},
+             {Property::scaleY, between(1, 0.88)}}};
 }
 
 void addRipple(const Art& hint, Point place, int first, int last) {
-    hint.add(drawing("effects/flashes#ring", yellow)).at(place).height(110).during(first, last)
+    hint.add(drawing("effects/flashes#ring", yellow))
+        .at(place)
+        .height(110)
+        .during(first, last)
         .scale({{first, 0.15}, {last, 1, Ease::quadOut}})
-        .alpha({{first, 1}, {last, 0, Ease::quadIn}}).decoration();
+        .alpha({{first, 1}, {last, 0, Ease::quadIn}})
+        .decoration();
 }
 
 }  // namespace
@@ -62,8 +73,11 @@ Art pillButton(Icon icon, const std::string& words, double width) {
     const auto [name, hue] = lookOf(icon);
     const Art button;
     button.add(pill(width, hue));
-    button.add(drawing("interface/icon", hue, {{"icon", name}})).at(56 - width / 2, -2).scaled(0.85);
-    button.add(textField(words, whiteText(44, hue), {iconRoom - width / 2, -36, width - iconRoom - endRoom, 68}));
+    button.add(drawing("interface/icon", hue, {{"icon", name}}))
+        .at(56 - width / 2, -2)
+        .scaled(0.85);
+    button.add(textField(words, whiteText(44, hue),
+                         {iconRoom - width / 2, -36, width - iconRoom - endRoom, 68}));
     return button;
 }
 
@@ -106,7 +120,8 @@ Art draggingHand(Point from, Point to, int frames) {
     const Art hint(frames);
     addRipple(hint, from, down, 2 * down);
     addRipple(hint, to, up - restFrames, frames - restFrames);
-    hint.add(hand()).at(from)
+    hint.add(hand())
+        .at(from)
         .with(pressing(down, up) + fadeIn(1, fadeFrames) + fadeOut(frames - fadeFrames, frames))
         .x({{down + restFrames, 0}, {up - restFrames, way.x}})
         .y({{down + restFrames, 0}, {up - restFrames, way.y}});

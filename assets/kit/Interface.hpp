@@ -22,8 +22,8 @@ Art homeButton();
 // A framed board for a question or a message. The frame takes 18 on each side.
 Art panel(double width, double height, const Hue& hue);
 
-// Hints. The origin is the fingertip, the box is that of the hand at rest, 132 high, and the pointer
-// goes through them.
+// Hints. The origin is the fingertip, the box is that of the hand at rest, 132 high, and the
+// pointer goes through them.
 Art hand();
 // Taps its origin over and over.
 Art tappingHand(int frames = 36);

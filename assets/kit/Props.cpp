@@ -19,7 +19,8 @@ Art balloon(const Hue& hue, Print print) {
 }
 
 Art balloonWithoutString(const Hue& hue, Print print) {
-    constexpr const char* prints[] = {"plain", "dots", "stripes", "scattered", "zigzag", "scattered", "bands"};
+    constexpr const char* prints[] = {"plain",  "dots",      "stripes", "scattered",
+                                      "zigzag", "scattered", "bands"};
     return drawing("props/balloon", hue,
                    {{"print", prints[static_cast<int>(print)]},
                     {"motif", print == Print::hearts ? "heart" : "star"}});

@@ -10,8 +10,8 @@ Art card(const Hue& hue);
 Art cardBack(const Hue& hue);
 
 enum class Print { plain, dots, stripes, stars, zigzag, hearts, bands };
-inline constexpr std::array allPrints{Print::plain, Print::dots, Print::stripes, Print::stars,
-    Print::zigzag, Print::hearts, Print::bands};
+inline constexpr std::array allPrints{Print::plain,  Print::dots,   Print::stripes, Print::stars,
+                                      Print::zigzag, Print::hearts, Print::bands};
 
 // 144 by 176, with room for a numeral 100 high. The string hangs 110 below that box, and takes no
 // presses.

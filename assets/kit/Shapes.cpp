@@ -9,10 +9,10 @@ struct ShapeLook {
 };
 
 ShapeLook lookOf(Shape kind) {
-    constexpr ShapeLook looks[] = {{"circle", 2, 1.2},      {"square", 2, 1.2},  {"rectangle", 0, 1},
-                                   {"triangle", 30, 0.92}, {"oval", 0, 1.05},   {"heart", -4, 1.1},
-                                   {"star", 8, 0.8},       {"diamond", 0, 0.85}, {"pentagon", 10, 1.15},
-                                   {"hexagon", 2, 1.2}};
+    constexpr ShapeLook looks[] = {
+        {"circle", 2, 1.2},     {"square", 2, 1.2}, {"rectangle", 0, 1}, {"triangle", 30, 0.92},
+        {"oval", 0, 1.05},      {"heart", -4, 1.1}, {"star", 8, 0.8},    {"diamond", 0, 0.85},
+        {"pentagon", 10, 1.15}, {"hexagon", 2, 1.2}};
     return looks[static_cast<int>(kind)];
 }
 
@@ -41,7 +41,10 @@ Art smilingShape(Shape kind, const Hue& hue) {
     const ShapeLook look = lookOf(kind);
     const Art figure;
     figure.add(shape(kind, hue));
-    figure.add(blinkingFace(framesBetweenBlinks)).at(0, look.faceY).scaled(look.faceScale).decoration();
+    figure.add(blinkingFace(framesBetweenBlinks))
+        .at(0, look.faceY)
+        .scaled(look.faceScale)
+        .decoration();
     return figure;
 }
 

@@ -6,9 +6,21 @@
 // scale they look equally big. Their bare outlines are in the drawing props/outlines, by name.
 namespace vombu::art {
 
-enum class Shape { circle, square, rectangle, triangle, oval, heart, star, diamond, pentagon, hexagon };
-inline constexpr std::array allShapes{Shape::circle, Shape::square, Shape::rectangle, Shape::triangle,
-    Shape::oval, Shape::heart, Shape::star, Shape::diamond, Shape::pentagon, Shape::hexagon};
+enum class Shape {
+    circle,
+    square,
+    rectangle,
+    triangle,
+    oval,
+    heart,
+    star,
+    diamond,
+    pentagon,
+    hexagon
+};
+inline constexpr std::array allShapes{
+    Shape::circle, Shape::square, Shape::rectangle, Shape::triangle, Shape::oval,
+    Shape::heart,  Shape::star,   Shape::diamond,   Shape::pentagon, Shape::hexagon};
 
 // "circle"
 std::string nameOf(Shape kind);

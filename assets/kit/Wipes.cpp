@@ -21,7 +21,8 @@ struct Cover {
 };
 
 std::vector<Sheet> fromBothSides(const std::string& name, double distance) {
-    return {{drawing(name, {{"side", "1"}}), {-distance, 0}}, {drawing(name, {{"side", "-1"}}), {distance, 0}}};
+    return {{drawing(name, {{"side", "1"}}), {-distance, 0}},
+            {drawing(name, {{"side", "-1"}}), {distance, 0}}};
 }
 
 Art duckInBubble() {
@@ -33,10 +34,12 @@ Art duckInBubble() {
 
 Cover coverOf(Wipe kind) {
     switch (kind) {
-    case Wipe::clouds: return {fromBothSides("effects/cloud-bank", 1020), drawing("effects/sun")};
-    case Wipe::leaves: return {fromBothSides("effects/leaf-bank", 1020), drawing("noto/butterfly")};
-    case Wipe::bubbles: return {{{drawing("effects/foam"), {0, 820}}}, duckInBubble()};
-    case Wipe::curtain: break;
+        case Wipe::clouds:
+            return {fromBothSides("effects/cloud-bank", 1020), drawing("effects/sun")};
+        case Wipe::leaves:
+            return {fromBothSides("effects/leaf-bank", 1020), drawing("noto/butterfly")};
+        case Wipe::bubbles: return {{{drawing("effects/foam"), {0, 820}}}, duckInBubble()};
+        case Wipe::curtain: break;
     }
     std::vector<Sheet> sheets = fromBothSides("effects/curtain", 870);
     sheets.push_back({drawing("effects/valance"), {0, -140}});

@@ -14,8 +14,11 @@ Art filmstrips(const std::vector<Art>& effects, int moments, const Rect& cell, d
         for (int moment = 0; moment < moments; ++moment) {
             const Art picture;
             picture.add(rectangle(cell, blue.light));
-            picture.add(still(effect, 1 + (effect.frames() - 1) * moment / moments + effect.frames() / 12));
-            sheet.add(picture.mask(cell).box(cell)).at((cell.width * scale + gap) * moment, y).scaled(scale);
+            picture.add(
+                still(effect, 1 + (effect.frames() - 1) * moment / moments + effect.frames() / 12));
+            sheet.add(picture.mask(cell).box(cell))
+                .at((cell.width * scale + gap) * moment, y)
+                .scaled(scale);
         }
         y += cell.height * scale + gap;
     }
@@ -26,8 +29,11 @@ Art filmstrips(const std::vector<Art>& effects, int moments, const Rect& cell, d
 
 void effects(Studio& studio) {
     const Rect screen = Rect::centred(screenHeight * 16 / 9, screenHeight);
-    studio.sheet("bursts", filmstrips({starBurst(), sparkles(), balloonPop(red), bubblePop(), smokePuff(), briefly(crossMark())}, 8, effectBox.grown(60), 0.5));
-    studio.sheet("celebrations", filmstrips({confetti(), starShower(), risingBalloons()}, 4, screen, 0.4));
+    studio.sheet("bursts", filmstrips({starBurst(), sparkles(), balloonPop(red), bubblePop(),
+                                       smokePuff(), briefly(crossMark())},
+                                      8, effectBox.grown(60), 0.5));
+    studio.sheet("celebrations",
+                 filmstrips({confetti(), starShower(), risingBalloons()}, 4, screen, 0.4));
     std::vector<Art> wipes;
     for (const Wipe kind : allWipes) wipes.push_back(wipe(kind));
     studio.sheet("wipes", filmstrips(wipes, 5, screen, 0.3));

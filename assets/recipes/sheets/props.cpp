@@ -23,7 +23,9 @@ Art numeralSheet() {
     for (int number = 0; number <= 10; ++number) {
         const double x = 150.0 * number;
         sheet.add(numeral(number, hueNumber(number))).at(x, 0);
-        sheet.add(number < 10 ? numeral(number + 11, hueNumber(number + 3)) : questionMark(purple)).at(x, 150).height(104);
+        sheet.add(number < 10 ? numeral(number + 11, hueNumber(number + 3)) : questionMark(purple))
+            .at(x, 150)
+            .height(104);
         if (number == 0) continue;
         const Art pattern = countingPattern(number, dot(hueNumber(number)));
         sheet.add(holding(card(hueNumber(number)), pattern, 116)).at(x, 320).width(136);
@@ -53,12 +55,14 @@ Art propSheet() {
     const Art sheet;
     for (int index = 0; const Print print : allPrints) {
         const Hue& hue = hues[index];
-        sheet.add(holding(balloon(hue, print), whiteNumeral(index + 4, hue), 90)).at(170.0 * index, 0);
+        sheet.add(holding(balloon(hue, print), whiteNumeral(index + 4, hue), 90))
+            .at(170.0 * index, 0);
         ++index;
     }
     sheet.add(holding(bubble(), numeral(3, orange), 100)).at(1200, 0);
     sheet.add(bubble(pink)).at(1330, 100).height(100);
-    for (double x = 0; const Icon icon : {Icon::home, Icon::tick, Icon::cross, Icon::skip, Icon::play, Icon::download}) {
+    for (double x = 0; const Icon icon : {Icon::home, Icon::tick, Icon::cross, Icon::skip,
+                                          Icon::play, Icon::download}) {
         sheet.add(roundButton(icon)).at(x, 280);
         x += 120;
     }
