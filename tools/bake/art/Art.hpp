@@ -119,6 +119,10 @@ using Parameters = std::vector<std::pair<std::string, std::string>>;
 // "NAME#id" is that one element. With data-pivot="x y" that point is its origin, and it is placed
 // there unless told otherwise, so the parts of a figure fall into place and turn at their joints.
 Art drawing(std::string name, Parameters parameters = {});
+// Without this, a single {{"name", "value"}} could be read as a hue.
+inline Art drawing(std::string name, std::initializer_list<Parameters::value_type> parameters) {
+    return drawing(std::move(name), Parameters(parameters));
+}
 // The hue fills in {{pale}}, {{light}}, {{deep}}, {{dark}} and {{hue}}, as in url(#{{hue}}).
 Art drawing(std::string name, const Hue& hue, Parameters parameters = {});
 
