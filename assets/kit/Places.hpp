@@ -9,6 +9,14 @@ namespace vombu::art::places {
 
 // A summer lawn, open from 0.27 down, under a strip of hills and sky.
 Art garden();
+// The same lie of the land under snow, at dusk, with the northern lights.
+Art snow();
+// A tournament green with level ground at 0.9, and a castle behind its middle.
+Art castle();
+// Sky down to 0.4, sea down to 0.68, then sand; a lighthouse on the right.
+Art beach();
+// An open sunset sky over a fair that keeps to the lowest quarter, but for its big wheel.
+Art funfair();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);
