@@ -38,11 +38,6 @@ Keyframes swinging(int frames, int swings, double middle, double reach, double l
     });
 }
 
-Keyframes times(Keyframes keys, double factor) {
-    for (Keyframe& key : keys) key.value *= factor;
-    return keys;
-}
-
 // What goes on under every calm act: breaths, with the arms, ears and tail trailing them.
 Acting breathing(int frames, int breaths) {
     const Motion arm = turn(swinging(frames, breaths, armAtRest, 3, 0.1));
@@ -63,7 +58,7 @@ void blinkAt(Acting& act, int frame) {
 
 Acting idle() {
     Acting act = breathing(120, 2);
-    act.gaze = across({{44, 0}, {48, -4.5}, {64, -4.5}, {69, 4.5}, {86, 4.5}, {90, 0}});
+    act.gaze = across({{44, 0}, {48, -4}, {64, -4}, {69, 4}, {86, 4}, {90, 0}});
     act.face = act.face + across({{45, 0}, {54, -3}, {65, -3}, {76, 3}, {86, 3}, {96, 0}});
     act.ears = act.ears + wobble(100, 116, 9);
     blinkAt(act, 24);
@@ -82,9 +77,9 @@ Acting peek() {
     const Keyframes side{{3, 0}, {12, -1}, {22, -1}, {33, 1}, {43, 1}, {52, 0}};
     act.torso = act.torso + turn(times(side, 5));
     act.face = act.face + across(times(side, 6));
-    act.gaze = across({{1, 0}, {5, -5.5}, {21, -5.5}, {26, 5.5}, {42, 5.5}, {46, 0}});
+    act.gaze = across({{1, 0}, {5, -4.3}, {21, -4.3}, {26, 4.3}, {42, 4.3}, {46, 0}});
     act.ears = turn({{1, 0}, {10, 10, Ease::backOut}, {24, 4}, {34, 10}, {61, 0}});
-    act.mouth = {{1, "smile"}, {4, "oh"}, {47, "smile"}};
+    act.mouth = {{1, "smile"}, {4, "oh"}, {25, "grin"}, {47, "smile"}};
     blinkAt(act, 43);
     return act;
 }
@@ -112,7 +107,7 @@ Acting wave() {
 
 Acting cheer() {
     constexpr int frames = 40, hopFrames = frames / 2;
-    const Motion arm = turn(swinging(frames, 2, 122, 22, 0.2));
+    const Motion arm = turn(swinging(frames, 2, 128, 16, 0.2));
     const Motion foot = turn({{4, 0}, {10, -22}, {16, 0}, {24, 0}, {30, -22}, {36, 0}});
     const Keyframes shrinking{{4, 1}, {10, 0.72}, {17, 1}, {24, 1}, {30, 0.72}, {37, 1}};
     return {.frames = frames,
@@ -151,7 +146,7 @@ Acting sad() {
 
 Acting openMouth() {
     constexpr int frames = 30;
-    const Motion arm = turn(swinging(frames, 2, 78, 10, 0.1));
+    const Motion arm = turn(swinging(frames, 2, 60, 10, 0.1));
     return {.frames = frames,
             .torso = squashing(swinging(frames, 2, 1.025, 0.015)),
             .face = down({{1, -3}}),
@@ -209,15 +204,15 @@ Acting walk() {
 Acting hold() {
     Acting act = breathing(90, 2);
     act.leftArm = act.rightArm = {};
-    act.gaze = down({{40, 0}, {45, 5}, {60, 5}, {65, 0}});
+    act.gaze = down({{40, 0}, {45, 4}, {60, 4}, {65, 0}});
     blinkAt(act, 61);
     return act;
 }
 
 Acting holdUp() {
     Acting act = breathing(90, 2);
-    act.rightArm = turn(swinging(90, 2, 124, 5, 0.1));
-    act.gaze = across({{36, 0}, {41, 5}, {60, 5}, {65, 0}});
+    act.rightArm = turn(swinging(90, 2, 118, 5, 0.1));
+    act.gaze = across({{36, 0}, {41, 4}, {60, 4}, {65, 0}});
     act.face = act.face + across({{37, 0}, {46, 3}, {60, 3}, {70, 0}});
     act.mouth = {{1, "laugh"}};
     blinkAt(act, 61);
@@ -225,6 +220,11 @@ Acting holdUp() {
 }
 
 }  // namespace
+
+Keyframes times(Keyframes keys, double factor) {
+    for (Keyframe& key : keys) key.value *= factor;
+    return keys;
+}
 
 Acting actingOf(Act act) {
     // In the order of `Act`.

@@ -17,7 +17,7 @@ struct Acting {
     Motion whole = {};  // about the ground, feet and all
     Motion torso = {};  // about the ground, while the feet stay
     Motion face = {};   // slides over the body, which reads as a turn of the head
-    Motion gaze = {};
+    Motion gaze = {};   // slides the irises, at most 4.3 in an eye of radius 20
     Motion jaw = {};
     Motion leftArm = {}, rightArm = {};  // turned outwards from hanging
     Motion leftFoot = {}, rightFoot = {};
@@ -29,5 +29,7 @@ struct Acting {
 };
 
 Acting actingOf(Act act);
+
+Keyframes times(Keyframes keys, double factor);
 
 }  // namespace vombu::art

@@ -15,21 +15,23 @@ constexpr double gapeDepth = 18;  // from the upper lip to the middle of an open
 struct Build {
     const char* name;
     Hue hue;
-    Point shoulder, ear, tail;
+    Point shoulder, ear;
+    std::optional<Point> tail;
     double foot;               // x
     double crown, lip, belly;  // y
     double hatScale;
+    double eyeScale;  // of its smallest eye
 };
 
 // In the order of `Species`.
 constexpr Build builds[] = {
-    {"vombu", purple, {-67, -80}, {-60, -131}, {52, -34}, -32, -163, -89, -42, 1},
-    {"zib", teal, {-43, -84}, {-15, -168}, {42, -40}, -22, -168, -86, -44, 0.8},
-    {"momo", orange, {-76, -72}, {-48, -128}, {76, -35}, -40, -142, -76, -34, 1},
-    {"pip", green, {-52, -82}, {-44, -98}, {50, -38}, -33, -171, -102, -46, 0.85},
-    {"lulu", pink, {-68, -88}, {-54, -154}, {60, -58}, -23, -172, -93, -48, 1},
-    {"tok", blue, {-60, -84}, {-62, -109}, {60, -35}, -29, -192, -106, -50, 0.9},
-    {"ollie", red, {-54, -84}, {-54, -155}, {0, -55}, -22, -185, -99, -48, 1},
+    {"vombu", purple, {-67, -80}, {-60, -131}, {}, -32, -163, -89, -42, 1, 1.08},
+    {"zib", teal, {-43, -84}, {-15, -168}, {}, -22, -168, -86, -44, 0.8, 1.38},
+    {"momo", orange, {-76, -72}, {-48, -128}, {}, -40, -142, -76, -34, 1, 1},
+    {"pip", green, {-52, -82}, {-44, -98}, Point{50, -38}, -33, -171, -102, -46, 0.85, 0.93},
+    {"lulu", pink, {-68, -88}, {-54, -154}, {}, -23, -172, -93, -48, 1, 0.92},
+    {"tok", blue, {-60, -84}, {-62, -109}, {}, -29, -192, -106, -50, 0.9, 0.9},
+    {"ollie", red, {-56, -86}, {-54, -155}, Point{0, -55}, -22, -185, -99, -48, 1, 0.8},
 };
 
 const Build& buildOf(Species species) {
@@ -44,7 +46,8 @@ public:
 
     Art assembled() const {
         if (outfit.shadow) addShadow();
-        addTailAndEars();
+        if (build.tail) addTail(*build.tail);
+        addEars();
         addFeet();
         torso.carry(timeline, part("body"));
         addFace();
@@ -63,14 +66,17 @@ private:
     void addShadow() const {
         ground.limb({}, acting.shadow)
             .carry(timeline, drawing("monsters/parts/trim#ground", purple))
+            .scaled(0.6 - build.foot / 64, 1)  // wider for a wider stance
             .decoration();
     }
 
-    void addTailAndEars() const {
-        // A walker trails its tail. Tentacles begin in the middle, and would only sweep the ground.
+    // A walker trails its tail. Tentacles begin in the middle, and wagging would sink them.
+    void addTail(Point root) const {
         const Bone rump = act == Act::walk ? torso.mirrored() : torso;
-        const Motion wag = build.tail.x == 0 ? Motion{} : acting.tail;
-        rump.bent(build.tail, wag).carry(timeline, part("tail"));
+        rump.bent(root, root.x == 0 ? Motion{} : acting.tail).carry(timeline, part("tail"));
+    }
+
+    void addEars() const {
         for (const Bone& side : {torso, torso.mirrored()})
             side.bent(build.ear, acting.ears).carry(timeline, part("ear"));
     }
@@ -90,7 +96,7 @@ private:
         const Bone face = torso.limb({}, acting.face);
         face.carry(timeline, part("cheeks"));
 
-        const Bone gaze = face.limb({}, acting.gaze);
+        const Bone gaze = face.limb({}, gazeToFit());
         forEach(acting.eyes, [&](const std::string& look, int first, int last) {
             const auto show = [&](const Bone& bone, const std::string& layer) {
                 bone.carry(timeline, part("eyes", {{"eyes", layer}}), "", first, last);
@@ -107,6 +113,13 @@ private:
         });
     }
 
+    // So that an iris stays inside a small eye, and travels far enough in a big one.
+    Motion gazeToFit() const {
+        Motion gaze = acting.gaze;
+        for (auto& [property, keys] : gaze.tracks) keys = times(keys, build.eyeScale);
+        return gaze;
+    }
+
     void addArm(const Bone& side, const Motion& motion, const std::optional<Gear>& held) const {
         const Bone arm = side.limb(build.shoulder, act == Act::hold ? reachingIn() : motion);
         attach(held, arm.limb(palm).upright());
@@ -115,7 +128,7 @@ private:
 
     // Brings the palm to the edge of what is held before the belly.
     Motion reachingIn() const {
-        constexpr double edge = -44;
+        constexpr double edge = -51;
         const double degrees = toDegrees(std::asin((build.shoulder.x - edge) / palm.y));
         return {{{Property::rotation, {{1, degrees}}}}};
     }

@@ -36,13 +36,13 @@ enum class Act {
     openMouth,  // wide, waiting for food
     chew,       // three bites, a gulp and a contented smile
     walk,       // on the spot, towards the right
-    hold,       // both hands at the edges of `Outfit::body`, best about 80 wide
+    hold,       // both hands at the edges of `Outfit::body`, best about 90 wide and 60 high
     holdUp,     // its right hand stays raised, to show `Outfit::rightHand`
 };
 
 // Every monster is this tall, horns and all, with its origin on the ground between its feet.
 constexpr double monsterHeight = 200;
-// Ears, wings and raised hands reach up to 35 beyond its sides.
+// Ears, wings and hands reach up to 50 beyond its sides, and a hop 40 above it.
 constexpr Rect monsterBox{-90, -monsterHeight, 180, monsterHeight};
 
 // Something worn or held, in the units of a monster of `monsterHeight`.

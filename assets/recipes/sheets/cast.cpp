@@ -26,7 +26,7 @@ std::function<Art(Species)> doing(Act act, const Outfit& outfit = {}) {
 
 // A still, in a hue that is not its own.
 Art guest(Species species) {
-    const Hue& hue = hues.at((static_cast<std::size_t>(species) + 2) % hues.size());
+    const Hue& hue = hues.at((static_cast<std::size_t>(species) + 3) % hues.size());
     return drawing(drawingOf(species), hue, {{"mouth", "grin"}, {"right", "130"}});
 }
 
@@ -53,13 +53,13 @@ Art acts() {
 
 void cast(Studio& studio) {
     const Gear hat{drawing("noto/top-hat"), 0.65, {0, -28}};
-    const Gear gift{drawing("noto/wrapped-gift"), 0.65};
-    const Gear lolly{drawing("noto/lollipop"), 0.55, {0, -26}};
+    const Gear gift{drawing("noto/wrapped-gift"), 0.55};
+    const Gear star{drawing("noto/star"), 0.5, {6, -24}};
     studio.sheet("cast", rows({doing(Act::idle), doing(Act::cheer), doing(Act::sad),
                                doing(Act::openMouth)}));
     studio.sheet("cast-acts", acts());
     studio.sheet("cast-outfits", rows({doing(Act::hold, {.body = gift}),
-                                       doing(Act::holdUp, {.head = hat, .rightHand = lolly}),
+                                       doing(Act::holdUp, {.head = hat, .rightHand = star}),
                                        doing(Act::walk), guest}));
 }
 
