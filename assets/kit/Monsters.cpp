@@ -128,7 +128,7 @@ private:
 
     // Brings the palm to the edge of what is held before the belly.
     Motion reachingIn() const {
-        constexpr double edge = -51;
+        constexpr double edge = -46;
         const double degrees = toDegrees(std::asin((build.shoulder.x - edge) / palm.y));
         return {{{Property::rotation, {{1, degrees}}}}};
     }

@@ -4,7 +4,12 @@
 namespace vombu::art::recipes {
 namespace {
 
-constexpr Size cell{250, 250};
+constexpr Size cell{270, 260};
+
+Rect gridBox(std::size_t columns, std::size_t rows) {
+    constexpr double belowFeet = 20;
+    return {-cell.width / 2, belowFeet - cell.height, cell.width * static_cast<double>(columns), cell.height * static_cast<double>(rows)};
+}
 
 // A row for each way of showing a monster, with the whole cast in it.
 Art rows(const std::vector<std::function<Art(Species)>>& ways) {
@@ -16,8 +21,7 @@ Art rows(const std::vector<std::function<Art(Species)>>& ways) {
         }
         y += cell.height;
     }
-    return sheet.box({-cell.width / 2, 20 - cell.height, cell.width * allSpecies.size(),
-                      cell.height * static_cast<double>(ways.size())});
+    return sheet.box(gridBox(allSpecies.size(), ways.size()));
 }
 
 std::function<Art(Species)> doing(Act act, const Outfit& outfit = {}) {
@@ -46,19 +50,19 @@ Art acts() {
                 cell.height * static_cast<double>(row));
         ++index;
     }
-    return sheet;
+    return sheet.box(gridBox(columns, 3));
 }
 
 }  // namespace
 
 void cast(Studio& studio) {
     const Gear hat{drawing("noto/top-hat"), 0.65, {0, -28}};
-    const Gear gift{drawing("noto/wrapped-gift"), 0.55};
+    const Gear letter{drawing("noto/envelope"), 0.72};
     const Gear star{drawing("noto/star"), 0.5, {6, -24}};
     studio.sheet("cast", rows({doing(Act::idle), doing(Act::cheer), doing(Act::sad),
                                doing(Act::openMouth)}));
     studio.sheet("cast-acts", acts());
-    studio.sheet("cast-outfits", rows({doing(Act::hold, {.body = gift}),
+    studio.sheet("cast-outfits", rows({doing(Act::hold, {.body = letter}),
                                        doing(Act::holdUp, {.head = hat, .rightHand = star}),
                                        doing(Act::walk), guest}));
 }
