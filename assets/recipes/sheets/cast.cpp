@@ -8,7 +8,8 @@ constexpr Size cell{270, 260};
 
 Rect gridBox(std::size_t columns, std::size_t rows) {
     constexpr double belowFeet = 20;
-    return {-cell.width / 2, belowFeet - cell.height, cell.width * static_cast<double>(columns), cell.height * static_cast<double>(rows)};
+    return {-cell.width / 2, belowFeet - cell.height, cell.width * static_cast<double>(columns),
+            cell.height * static_cast<double>(rows)};
 }
 
 // A row for each way of showing a monster, with the whole cast in it.

@@ -135,6 +135,20 @@ TEST(Builder, PutsPartsAtTheirPivotsAndAddsMotionsToHowTheyWerePlaced) {
     EXPECT_EQ(clip["whole"].box(), (Rect{115, 0, 150, 150}));
 }
 
+TEST(Builder, TakesAParametersDefaultOnlyWhenNoneIsGiven) {
+    const Art root;
+    root.add("short", drawing("user"));
+    root.add("long", drawing("user", Parameters{{"length", "90"}})).at(0, 100);
+    test::EmptyStage on;
+    // Both drawings have the id "bar", which must not confuse the link.
+    const Clip clip =
+        on.show(root, {{"user", "<use id='bar' href='@parts#bar'/>"},
+                       {"parts", "<rect id='bar' width='{{length=30}}' height='20'/>"}});
+    EXPECT_EQ(on.stage.targetAt({15, 10}), clip["short"]);
+    EXPECT_EQ(on.stage.targetAt({80, 10}), on.stage.root());
+    EXPECT_EQ(on.stage.targetAt({80, 110}), clip["long"]);
+}
+
 TEST(Builder, PaintsADrawingForTheLargestSizeItIsShownAt) {
     const Art inner(2);
     inner.add(drawing("tile")).scale({{1, 0}, {2, 2}});
