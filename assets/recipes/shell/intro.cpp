@@ -1,21 +1,76 @@
 #include "bake/studio/Studio.hpp"
+#include "kit/Effects.hpp"
+#include "kit/Interface.hpp"
+#include "kit/Monsters.hpp"
 #include "kit/Motions.hpp"
+#include "kit/Numerals.hpp"
+#include "kit/Props.hpp"
 
+// Five monsters float down one by one, each on a balloon with the count so far, and hop for joy
+// under the app's name. It has no sound.
 namespace vombu::art::recipes {
 namespace {
 
+constexpr int beat = 20;  // frames from one arrival to the next
+constexpr int descent = 26;
+constexpr int finale = 5 * beat + 14;
+constexpr int frames = finale + 66;
+
+struct Guest {
+    Species species;
+    Hue balloon;
+};
+constexpr Guest guests[] = {{Species::zib, red},
+                            {Species::lulu, green},
+                            {Species::vombu, orange},
+                            {Species::pip, purple},
+                            {Species::tok, pink}};
+
+Art onBalloon(const Guest& guest, int number) {
+    constexpr double stringEnd = 190;
+    const Art held;
+    held.add(balloon(guest.balloon)).at(0, -stringEnd);
+    held.add(whiteNumeral(number, guest.balloon)).at(0, -stringEnd).height(104);
+    return monster(guest.species, Act::holdUp, {.rightHand = Gear{held}, .shadow = false});
+}
+
+void addArrival(const Art& film, const Guest& guest, int number) {
+    constexpr double size = 0.8;
+    const Point spot{(number - 3) * 152.0 - 22, number % 2 == 0 ? 244.0 : 268.0};
+    const int start = 1 + (number - 1) * beat;
+    const int landing = start + descent;
+    const int joy = finale + 3 * number;
+
+    film.add(drawing("shell/footing")).at(spot).from(start).with(popIn(start, landing));
+    film.add(onBalloon(guest, number))
+        .at(spot)
+        .scaled(size)
+        .from(start)
+        .y({{start, -590}, {landing, 0, Ease::quadOut}})
+        .with(squashAndStretch(landing - 2, landing + 12, 0.14))
+        .with(hop(joy, joy + 20, 36) + hop(joy + 21, joy + 41, 36));
+}
+
 Art film() {
-    const Art film(150);
-    film.add(rectangle(backdropBox, {0x55b9ff}));
-    film.add(drawing("shell/wordmark")).width(700).with(popIn(1, 14));
+    const Art film(frames);
+    film.add(drawing("shell/hilltop"));
+    for (int number = 1; const Guest& guest : guests) addArrival(film, guest, number++);
+    film.add(confetti(frames - finale)).from(finale);
+    film.add(drawing("shell/wordmark"))
+        .at(0, -150)
+        .width(720)
+        .from(finale)
+        .with(popIn(finale, finale + 14));
     return film.box(backdropBox);
 }
 
+// Its origin goes in the screen's top right corner. It reaches beyond its small box.
 Art skipButton() {
     constexpr double side = 0.08 * screenHeight;
+    constexpr Rect reach{-88, 0, 88, 88};
     const Art button;
-    button.add(hitArea({-84, 0, 84, 84}));
-    button.add(drawing("shell/buttons#skip"));
+    button.add(hitArea(reach));
+    button.add(roundButton(Icon::skip)).at(reach.centre()).height(62);
     return button.box({-side, 0, side, side});
 }
 

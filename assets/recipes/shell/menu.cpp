@@ -52,7 +52,7 @@ Art header() {
     const Art sky;
     sky.add(fullWidth(-overscroll, overscroll + 2, {0x55b9ff}));
     sky.add(drawing("shell/header"));
-    sky.add(drawing("shell/wordmark")).at(0, 116).width(590);
+    sky.add(drawing("shell/wordmark")).at(0, 116).width(610);
     return sky.box({-width / 2, 0, width, headerHeight});
 }
 
@@ -69,8 +69,7 @@ Art rowScenery(const Band& band) {
 }
 
 Art groundCover(const Band& band) {
-    constexpr Point spots[] = {{-440, 40}, {-300, 160}, {-170, 10}, {-40, 130},
-                               {90, 0},    {250, 170},  {430, 10}};
+    constexpr Point spots[] = {{-430, 40}, {-220, 150}, {-190, 10}, {-20, 130}, {30, 0}};
     const Art row;
     for (const Point spot : spots) row.add(part(band, "patch")).at(spot);
     return row;
@@ -81,14 +80,17 @@ Art background(const Band& band) {
     const Art place;
     place.add(fullWidth(sceneBottom, (band.rows - 1) * rowPitch + overscroll, band.ground));
     place.add(part(band, "scene"));
-    for (int row = 1; row <= band.rows; ++row) {
+    for (int row = 1; row < band.rows; ++row) {
         const double top = sceneBottom + (row - 1) * rowPitch;
         const double side = row % 2 == 1 ? 1 : -1;
-        place.add(groundCover(band)).at(0, top).scaled(side, 1);
-        if (row == band.rows) break;
+        place.add(groundCover(band)).at(0, top);
         place.add(rowScenery(band)).at(0, top).scaled(side, 1);
         place.add(part(band, "nook")).at(320, top);
     }
+    // For a pull past the end of the page.
+    const double end = sceneBottom + (band.rows - 1) * rowPitch;
+    place.add(groundCover(band)).at(-60, end);
+    place.add(groundCover(band)).at(100, end + 30).mirrored();
     return place.box({-pageWidth / 2, 0, pageWidth, sceneBottom});
 }
 

@@ -1,36 +1,68 @@
 #include "bake/studio/Studio.hpp"
+#include "kit/Interface.hpp"
 #include "kit/Motions.hpp"
+#include "kit/Numerals.hpp"
 
 namespace vombu::art::recipes {
 namespace {
 
-constexpr Colour sky{0x55b9ff};
+Art cloud() {
+    return drawing("scenery/cloud", {{"shade", "#cfebff"}});
+}
 
-// Plain colour and a few small pictures, because it is the first thing to be decoded.
+// Plain colour and one small picture: it has to be up before a backdrop could be decoded.
+Art cloudySky() {
+    struct Puff {
+        Point place;
+        double size;
+    };
+    constexpr Puff puffs[] = {{{-560, -170}, 0.7}, {{-330, -220}, 0.5}, {{350, -190}, 0.6},
+                              {{640, -120}, 0.7},  {{-560, 296}, 1.4},  {{580, 296}, 1.4},
+                              {{-730, 330}, 1.4},  {{750, 330}, 1.4},   {{-370, 330}, 1.4},
+                              {{390, 330}, 1.4},   {{-130, 356}, 1.4},  {{140, 350}, 1.4}};
+    const Art sky;
+    sky.add(rectangle(backdropBox, {0x55b9ff}));
+    for (const auto& [place, size] : puffs) sky.add(cloud()).at(place).scaled(size);
+    return sky;
+}
+
+// A wave runs through the letters of the app's name, which Vombu looks over.
 Art splashScreen() {
     constexpr int letters = 9;
     constexpr int hopFrames = 18;
     const Art wobmain(45);
+    wobmain
+        .add(drawing("monsters/vombu", purple,
+                     {{"mouth", "laugh"}, {"left", "125"}, {"right", "125"}}))
+        .at(0, -126)
+        .scaled(1.15)
+        .with(hop(20, 42, 36));
     for (int letter = 1; letter <= letters; ++letter) {
-        const int start = 2 * letter + 2;
+        const int start = 2 * letter;
         wobmain.add(drawing("shell/wordmark#letter" + std::to_string(letter)))
-            .with(hop(start, start + hopFrames, 44));
+            .with(hop(start, start + hopFrames, 30));
     }
-    const Art splash;
-    splash.add(rectangle(backdropBox, sky));
-    splash.add("wobmain", wobmain).at(0, 40).scaled(0.84);
+    const Art splash = cloudySky();
+    splash.add("wobmain", wobmain).at(0, 130).scaled(0.84);
     return splash.box(backdropBox);
 }
 
 Art loadingCover() {
-    const Art cover;
-    cover.add(rectangle(backdropBox, sky));
+    const Art beads(30);
+    for (int bead = 0; const Hue& hue : {red, yellow, green}) {
+        const int start = 1 + 4 * bead;
+        beads.add(dot(hue)).at(64 * (bead++ - 1), 0).height(46).with(hop(start, start + 18, 30));
+    }
+    const Art cover = cloudySky();
+    cover.add(beads);
     return cover.box(backdropBox);
 }
 
 Art swipeHint() {
-    const Art swipe(54);
+    constexpr double handSize = 0.62;
+    const Art swipe;
     swipe.add(drawing("shell/swipe"));
+    swipe.add(draggingHand({0, 66 / handSize}, {0, -50 / handSize})).scaled(handSize);
 
     // The menu turns it a quarter and mirrors it. Doing the same here stands it upright again.
     const Art hint;
@@ -38,11 +70,14 @@ Art swipeHint() {
     return hint.box(Rect::centred(200, 0.12 * screenHeight));
 }
 
+// Its origin is its top right corner. A press counts well beyond its small box.
 Art downloadAllButton() {
+    constexpr double height = 0.08 * screenHeight;
+    constexpr Rect box{-2 * height, 0, 2 * height, height};
     const Art button;
-    button.add(hitArea({-108, -8, 116, 76}));
-    button.add(drawing("shell/buttons#downloadAll"));
-    return button.box({-100, 0, 100, 0.08 * screenHeight});
+    button.add(hitArea({box.x - 8, -8, box.width + 16, 0.12 * screenHeight}));
+    button.add(pillButton(Icon::download, "All", 200)).at(box.centre()).height(height);
+    return button.box(box);
 }
 
 }  // namespace
