@@ -18,7 +18,8 @@ struct ErrorsToStderr final : Journal {
     void warning(std::string_view message) override { error(message); }
 };
 
-void run(const Settings& settings, Journal& journal) {
+// Gives the exit status.
+int run(const Settings& settings, Journal& journal) {
     const Font font(settings.assets / Font::path);
     Window window(settings, font);
     MixingSpeaker speaker;
@@ -26,7 +27,9 @@ void run(const Settings& settings, Journal& journal) {
     DiskFiles files(settings.assets, settings.storage);
     DeviceProfile device(settings.device, window.size());
     Stage stage({files, speaker, font, device, journal}, window.size(), settings.seed);
-    const App app(stage, settings);
+    App app(stage, settings);
+    window.show(stage, device);
+    window.setIcon(stage.make("appIcon"));
 
     const auto start = Clock::now();
     for (auto due = start; !device.state.quit; std::this_thread::sleep_until(due)) {
@@ -37,6 +40,7 @@ void run(const Settings& settings, Journal& journal) {
         // A late tick runs late: games watch for single frames, so none may be skipped.
         due = std::max(due + duration_cast<Clock::duration>(Frames(1)), Clock::now());
     }
+    return app.document().failed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -47,8 +51,7 @@ int main(int argc, char** argv) {
     try {
         const auto settings = vombu::readSettings("Vombu Math", argc, argv);
         if (const int* status = std::get_if<int>(&settings)) return *status;
-        vombu::run(std::get<vombu::Settings>(settings), journal);
-        return EXIT_SUCCESS;
+        return vombu::run(std::get<vombu::Settings>(settings), journal);
     } catch (const std::exception& error) {
         journal.error(error.what());
         return EXIT_FAILURE;

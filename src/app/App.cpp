@@ -1,5 +1,6 @@
 #include "app/App.hpp"
 
+#include "PreK/Registry.hpp"
 #include "platform/ZipArchive.hpp"
 
 namespace vombu {
@@ -18,8 +19,12 @@ downloads::Services downloadServices(Http& http, const platform::Settings& setti
 }  // namespace
 
 App::App(Stage& stage, const platform::Settings& settings, Millis patience)
-    : downloadManager(stage, downloadServices(http, settings, patience)) {
+    : downloadManager(stage, downloadServices(http, settings, patience)), analytics(stage.world()) {
     stage.loadLibrary(File::inApp("library.clip"));
+    mainDoc.emplace(stage, shell::MainDoc::Setup{.games = PreK::registry(),
+                                                 .downloadManager = downloadManager,
+                                                 .analytics = analytics,
+                                                 .analyticsKey = settings.analyticsKey});
 }
 
 }  // namespace vombu

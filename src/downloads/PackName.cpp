@@ -28,6 +28,10 @@ string_view after(string_view text, char mark) {
     return holds(text, mark) ? text.substr(text.find(mark) + 1) : string_view();
 }
 
+bool isList(string_view name) {
+    return holds(name, countMark) && holds(name, listMark);
+}
+
 // Of a game pack, or of an item of a list.
 File itemFolder(string_view name) {
     const string_view pack = before(name, clipMark);
@@ -76,6 +80,15 @@ std::vector<ListItem> itemsOf(string_view list) {
     }
 }
 
+std::vector<ListItem> packsOf(string_view name, string_view expectedCount) {
+    if (isList(name)) return itemsOf(name);
+    return {{std::string(name), std::string(expectedCount)}};
+}
+
+std::string withoutClip(string_view name) {
+    return std::string(kindOf(name) == PackKind::game ? before(name, clipMark) : name);
+}
+
 bool isSafePackName(string_view name) {
     return !before(name, clipMark).empty() && !name.starts_with('.') && !holds(name, '/') &&
            !holds(name, '\0');
@@ -93,7 +106,7 @@ File packFolder(string_view name) {
 }
 
 bool isPresent(const Files& files, string_view name, string_view expectedCount) {
-    if (holds(name, countMark) && holds(name, listMark)) return isListPresent(files, name);
+    if (isList(name)) return isListPresent(files, name);
     const File folder = packFolder(name);
     if (!isSafePackName(name) || !files.exists(folder)) return false;
     if (kindOf(name) == PackKind::game && holds(name, clipMark)) {

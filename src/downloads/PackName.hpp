@@ -32,6 +32,11 @@ struct ListItem {
 // The parts between the commas; a name without a comma is one item.
 std::vector<ListItem> itemsOf(std::string_view list);
 
+// The packs that a button needs: those of its list, or the one it names with `expectedCount`.
+std::vector<ListItem> packsOf(std::string_view name, std::string_view expectedCount = {});
+// The name of the pack itself, for a name that is no list.
+std::string withoutClip(std::string_view name);
+
 // False for a name that would lead to some other folder than a pack's own.
 bool isSafePackName(std::string_view name);
 

@@ -149,8 +149,15 @@ Size Window::size() const {
     return parts->size;
 }
 
-void Window::setIcon(const Bitmap& icon) {
-    SDL_SetWindowIcon(parts->window.get(), surfaceOf(icon).get());
+void Window::setIcon(const Clip& icon) {
+    constexpr double iconSide = 128;  // pixels
+    for (const DrawItem& item : displayListOf(icon, size())) {
+        const auto* picture = std::get_if<std::shared_ptr<const Picture>>(&item.source);
+        if (!picture) continue;
+        const Bitmap pixels =
+            Bitmap::decode(**picture, std::min(1.0, iconSide / (*picture)->width));
+        return SDL_SetWindowIcon(parts->window.get(), surfaceOf(pixels).get());
+    }
 }
 
 void Window::deliverInput(Stage& stage, DeviceProfile& device) {
@@ -172,7 +179,10 @@ void Window::deliverInput(Stage& stage, DeviceProfile& device) {
 void Window::show(Stage& stage, const DeviceProfile& device) {
     device.state.idleMode == Device::IdleMode::keepAwake ? SDL_DisableScreenSaver()
                                                          : SDL_EnableScreenSaver();
-    if (parts->active) parts->renderer->draw(stage);
+    // The stage is empty only for the frame in which the next scene loads. Showing that would
+    // flash.
+    const bool betweenScenes = stage.root().childrenAndArtwork().empty();
+    if (parts->active && !betweenScenes) parts->renderer->draw(stage);
 }
 
 }  // namespace vombu::platform

@@ -15,7 +15,8 @@ public:
 
     // In the display's real pixels.
     Size size() const;
-    void setIcon(const Bitmap& icon);
+    // `icon` is a clip of one picture.
+    void setIcon(const Clip& icon);
 
     // Hands on the input that has come since the last call. Closing the window quits.
     void deliverInput(Stage& stage, DeviceProfile& device);

@@ -254,6 +254,7 @@ Task Scope::load(std::function<Result()> read, std::function<void(Result)> loade
             try {
                 result = read();
             } catch (const LoadError& error) {
+                if (!failed) throw;
                 return failed(error.what());
             }
             loaded(std::move(result));

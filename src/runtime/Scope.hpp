@@ -89,11 +89,11 @@ public:
     // Again and again, without a gap.
     Channel loop(const File& sound);
 
-    // Loads finish on the next tick.
+    // Loads finish on the next tick. Without `failed`, a failure is an error like any other.
 
     using Failed = std::function<void(const std::string& reason)>;
-    Task loadClip(const File& file, std::function<void(Clip)> loaded, Failed failed);
-    Task loadText(const File& file, std::function<void(std::string)> loaded, Failed failed);
+    Task loadClip(const File& file, std::function<void(Clip)> loaded, Failed failed = {});
+    Task loadText(const File& file, std::function<void(std::string)> loaded, Failed failed = {});
     // `loaded` never runs for a sound that cannot be loaded.
     Task loadSound(const File& file, Action loaded);
 

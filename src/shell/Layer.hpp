@@ -4,7 +4,8 @@
 
 namespace vombu::shell {
 
-// What one part of the shell has put on the stage and set going there, so that it all goes together.
+// What one part of the shell has put on the stage and set going there, so that it all goes
+// together.
 class Layer {
 public:
     explicit Layer(Stage& stage) : scope(stage), root(stage.root()) {}

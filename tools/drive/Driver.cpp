@@ -1,5 +1,6 @@
 #include "drive/Driver.hpp"
 
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -98,8 +99,40 @@ void Driver::carryOut(const std::string& verb, std::istream& arguments) {
     if (verb == "key") return stage.notify(keyNamed(next<std::string>(arguments)));
     if (verb == "deactivate") return stage.notify(Notice::deactivate);
     if (verb == "activate") return stage.notify(Notice::activate);
+    if (verb == "open") return open(restOfLine(arguments));
     if (verb == "shot") return offscreen::savePng(screen.picture(), restOfLine(arguments));
     if (verb != "tree") throw std::invalid_argument("there is no such command");
+}
+
+void Driver::open(const std::string& name) {
+    Stage& stage = screen.stage();
+    shell::Menu& menu = app.document().menu();
+    const auto in = [&](const shell::Scene& scene) { return stage.scenes().scene() == scene.name; };
+    const auto menuIsComing = [&] {
+        return in(shell::scenes::splash) || in(shell::scenes::readingMenu) ||
+               (in(shell::scenes::menu) && !menu.built());
+    };
+    tickUntil([&] { return !menuIsComing(); }, "the menu does not come");
+    if (!menu.built()) throw std::runtime_error("the menu is not showing");
+
+    const Clip thumbnail = menu.reveal(name);
+    if (!thumbnail) throw std::invalid_argument("the menu has no such item");
+    // A page that was gliding takes no tap for a few frames yet.
+    tickUntil([&] { return !menu.scrolling(); }, "the menu does not come to rest");
+    const Point finger = thumbnail.stageBox().centre();
+    if (!thumbnail.contains(stage.targetAt(finger))) {
+        throw std::runtime_error("something covers its thumbnail");
+    }
+    stage.press(finger);
+    stage.release(finger);
+}
+
+void Driver::tickUntil(const std::function<bool()>& condition, const std::string& otherwise) {
+    constexpr Frames patience = 60s;
+    for (Frames waited{}; !condition(); ++waited) {
+        if (waited == patience || screen.device().state.quit) throw std::runtime_error(otherwise);
+        screen.tick();
+    }
 }
 
 std::string Driver::answer(const std::string& command) {
@@ -117,7 +150,11 @@ std::string Driver::answer(const std::string& command) {
                {"scene", stage.scenes().scene()},
                {"quit", screen.device().state.quit},
                {"log", Json::array()}};
-    for (const Happening& happening : screen.log()) reply["log"].push_back(describe(happening));
+    for (const Happening& happening : screen.log()) {
+        reply["log"].push_back(describe(happening));
+        if (happening.kind == Happening::error)
+            std::cerr << "vombu-drive: " << happening.what << '\n';
+    }
     screen.log().clear();
     if (verb == "tree") reply["tree"] = describe(stage.root());
     return reply.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -15,10 +15,15 @@ public:
     // Carries out one command and gives one line of JSON. A bad command is an error in its log.
     std::string answer(const std::string& command);
 
+    // The app has quit because it cannot run.
+    bool failed() { return app.document().failed(); }
+
     offscreen::Offscreen screen;
 
 private:
     void carryOut(const std::string& verb, std::istream& arguments);
+    void open(const std::string& name);
+    void tickUntil(const std::function<bool()>& condition, const std::string& otherwise);
 
     App app;
 };

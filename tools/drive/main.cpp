@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
         drive::Driver driver(std::get<platform::Settings>(settings));
         for (std::string command; std::getline(std::cin, command);) {
             std::cout << driver.answer(command) << std::endl;
+            if (driver.failed()) return EXIT_FAILURE;
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -25,6 +25,7 @@ public:
     void removeCategoryContent();
 
     bool built() const { return static_cast<bool>(page.clip); }
+    bool scrolling() const { return scroller && !scroller->atRest(); }
     // Scrolls until the item's thumbnail is wholly in view. An empty handle if there is none.
     Clip reveal(std::string_view openfile);
 

@@ -66,7 +66,8 @@ private:
                 bg.setPosition({screen.centre().x, top});
             }
             tops.push_back(top);
-            top += roomForLogo * screen._width + band.rows * (roomForThumbnail * screen._width + gap);
+            top +=
+                roomForLogo * screen._width + band.rows * (roomForThumbnail * screen._width + gap);
         }
         return tops;
     }

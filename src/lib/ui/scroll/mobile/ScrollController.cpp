@@ -211,10 +211,12 @@ void ScrollController::press(Point finger) {
     steppedSincePress = false;
     pressPosition = _previousFingerPosition = _currentFingerPosition = finger;
 
-    // On the stage, since the finger may pass over or lift from things that lie above the container.
+    // On the stage, since the finger may pass over or lift from things that lie above the
+    // container.
     const Clip& anywhere = stage.root();
     const auto lift = [this](const PointerEvent& event) { release(event.position); };
-    gesture.on(anywhere, Pointer::move, [this](const PointerEvent& event) { move(event.position); });
+    gesture.on(anywhere, Pointer::move,
+               [this](const PointerEvent& event) { move(event.position); });
     gesture.on(anywhere, Pointer::release, lift);
     gesture.on(anywhere, Pointer::leave, lift);
     frameSteps.start();

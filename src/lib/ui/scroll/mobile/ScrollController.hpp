@@ -27,6 +27,7 @@ public:
     // The corner of the scroll window, in the content's space; (0, 0) while detached.
     Point scrollPosition() const;
     Point givescrollPosition() const { return scrollPosition(); }
+    bool atRest() const { return !frameSteps.running(); }
     // The nearest position that is not beyond an end.
     Point withinContent(Point position) const;
 
