@@ -2,8 +2,6 @@
 
 #include <png.h>
 
-#include <algorithm>
-
 #include "platform/graphics/Compositing.hpp"
 
 namespace vombu::offscreen {
@@ -38,20 +36,20 @@ Bitmap loadPng(const std::filesystem::path& file) {
 }
 
 Bitmap tiled(const std::vector<Bitmap>& pictures, int columns) {
-    constexpr int gap = 6;
+    constexpr double gap = 6;
     constexpr Colour frame{0x33265c};
-    int width = 0, height = 0;
-    for (const Bitmap& picture : pictures) {
-        width = std::max(width, picture.width + gap);
-        height = std::max(height, picture.height + gap);
+    std::vector<Matrix> places;
+    Rect all;
+    for (Point next{gap, gap}; const Bitmap& picture : pictures) {
+        places.push_back(Matrix::translation(next));
+        all = all.united(places.back()(picture.rect()).grown(gap));
+        const bool rowIsFull = places.size() % columns == 0;
+        next = rowIsFull ? Point{gap, all.bottom()} : next + Point{picture.width + gap, 0};
     }
-    const int rows = (pictures.size() + columns - 1) / columns;
-    Bitmap sheet(columns * width + gap, rows * height + gap);
+    Bitmap sheet(all.width, all.height);
     paint(sheet, sheet.rect(), {.colour = frame});
-    for (int index = 0; const Bitmap& picture : pictures) {
-        const int column = index % columns, row = index++ / columns;
-        const auto place = Matrix::translation(Point(column * width + gap, row * height + gap));
-        paint(sheet, place(picture.rect()), {&picture, place});
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        paint(sheet, sheet.rect(), {&pictures[index], places[index]});
     }
     return sheet;
 }

@@ -10,7 +10,7 @@ namespace vombu::offscreen {
 void savePng(const platform::Bitmap& picture, const std::filesystem::path& file);
 platform::Bitmap loadPng(const std::filesystem::path& file);
 
-// The pictures side by side in rows, each in a cell as large as the largest.
+// The pictures side by side in rows.
 platform::Bitmap tiled(const std::vector<platform::Bitmap>& pictures, int columns);
 
 }  // namespace vombu::offscreen

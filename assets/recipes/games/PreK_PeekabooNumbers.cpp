@@ -1,0 +1,54 @@
+#include "bake/studio/Studio.hpp"
+#include "kit/Numerals.hpp"
+#include "kit/Places.hpp"
+#include "kit/Props.hpp"
+#include "kit/Thumbnail.hpp"
+#include "kit/Wipes.hpp"
+#include "kit/games/Peekaboo.hpp"
+
+namespace vombu::art::recipes {
+namespace {
+
+Art numberCard(int number) {
+    constexpr Hue inks[] = {red, blue, orange, purple, teal};
+    const Hue& hue = inks[(number - 1) % std::size(inks)];
+    const Art face = Art().box(Rect::centred(160, 200));
+    face.add(card(hue));
+    face.add(numeral(number, hue)).height(150).width(140);
+    return face;
+}
+
+peekaboo::Hider hider(Species species, const std::vector<Art>& cards) {
+    const Art peek(peekaboo::peekFrames);
+    peekaboo::addPeek(peek, 1, species, states(cards), "obj1");
+    return {peek, peekaboo::showing(species, states(cards), "obj1")};
+}
+
+}  // namespace
+
+// Monsters hide all over a garden: in bushes, behind pumpkins, among toadstool houses.
+void PreK_PeekabooNumbers(Studio& studio) {
+    std::vector<Art> cards;
+    for (int number = 1; number <= 10; ++number) cards.push_back(numberCard(number));
+    const Art clip = peekaboo::scene(
+        {.backdrop = places::garden(),
+         .covers = {"games/peekaboo/bush", "games/peekaboo/pumpkin", "games/peekaboo/toadstool"},
+         .items = cards,
+         .hider = hider});
+
+    const Art trans = Art().box(backdropBox);
+    trans.add("h1", wipe(Wipe::leaves, 52).startsStopped());
+    clip.add("trans", trans).hidden();
+
+    const Art picture =
+        peekaboo::portrait(places::still("garden"), drawing("games/peekaboo/bush", pink),
+                           Species::vombu, numberCard(3));
+    studio.game({.name = "PreK_PeekabooNumbers",
+                 .title = "Peekaboo Numbers",
+                 .delivery = Delivery::withApp,
+                 .clip = clip,
+                 .thumbnail = thumbnail("Peekaboo Numbers", picture, green),
+                 .sounds = {"Bg3", "find the hidden numbers_Zarrow", "monstershiding"}});
+}
+
+}  // namespace vombu::art::recipes

@@ -1,0 +1,88 @@
+// What holds for every game of the registry. A new game joins by being there.
+
+#include <gtest/gtest.h>
+
+#include "support/RandomPlayer.hpp"
+
+namespace vombu::test {
+namespace {
+
+constexpr long patience = Frames(60min).count();
+
+struct EveryGame : testing::TestWithParam<std::string> {
+    // Gives how many frames it took.
+    static long playToTheEnd(GameSession& game, std::uint64_t seed) {
+        RandomPlayer(game, seed).playUntil(patience);
+        EXPECT_TRUE(game.finished()) << "it is stuck";
+        return game.screen.stage().frame();
+    }
+
+    static void expectNothingLeft(GameSession& game) {
+        const auto happenings = game.screen.log().size();
+        EXPECT_EQ(game.screen.stage().runningCount(), 0);
+        EXPECT_EQ(game.screen.stage().soundCount(), 0);
+        game.child.wait(5s);
+        EXPECT_EQ(game.screen.log().size(), happenings);
+    }
+};
+
+TEST_P(EveryGame, IsFinishedByARandomPlayerOnEveryScreen) {
+    for (std::uint64_t seed = 1; seed <= 3 * std::size(shapes); ++seed) {
+        const Shape& shape = shapes[seed % std::size(shapes)];
+        SCOPED_TRACE("seed " + std::to_string(seed) + " at " + shape.name);
+        GameSession game(GetParam(), {.size = shape.size, .seed = seed});
+        playToTheEnd(game, seed);
+        expectNothingLeft(game);
+        EXPECT_EQ(game.child.timesSent(individualContentOver), 1);
+    }
+}
+
+TEST_P(EveryGame, IsFinishedWhenNoSoundCanBeLoaded) {
+    GameSession game(GetParam(), {.soundsLoad = false});
+    playToTheEnd(game, 1);
+    EXPECT_FALSE(game.child.takeMissingSounds().empty());
+}
+
+TEST_P(EveryGame, LeavesNothingBehindWheneverItIsLeft) {
+    GameSession unstarted(GetParam(), {.clipLoads = false});
+    unstarted.leave();
+    expectNothingLeft(unstarted);
+
+    GameSession whole(GetParam());
+    const long length = playToTheEnd(whole, 1);
+    std::vector<long> frames{0, 1, length - 10};
+    for (Random random(1); frames.size() < 10;) frames.push_back(random.between(0, length));
+    for (const long frame : frames) {
+        SCOPED_TRACE("left at frame " + std::to_string(frame));
+        GameSession game(GetParam());
+        RandomPlayer(game, 1).playUntil(frame);
+        game.leave();
+        expectNothingLeft(game);
+    }
+}
+
+// The second play knows from the first when its middle and its end will come.
+TEST_P(EveryGame, ReplaysExactlyAndHasItsPicturesTaken) {
+    for (const Shape& shape : shapes) {
+        GameSession first(GetParam(), {.size = shape.size});
+        const long length = playToTheEnd(first, 1);
+        const long frames[] = {Frames(2s).count(), length * 2 / 5, length - 45};
+
+        GameSession second(GetParam(), {.size = shape.size});
+        RandomPlayer player(second, 1);
+        for (std::size_t moment = 0; moment < std::size(moments); ++moment) {
+            player.playUntil(frames[moment]);
+            if (moment == 1) player.playUntilInTheThickOfIt(frames[2]);
+            second.child.takePicture(shotName(GetParam(), shape, moments[moment]));
+        }
+        player.playUntil(patience);
+        EXPECT_EQ(second.screen.stage().frame(), length);
+        EXPECT_EQ(second.child.heard(), first.child.heard());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(allGames()),
+                         [](const auto& game) { return game.param; });
+
+}  // namespace
+}  // namespace vombu::test
