@@ -1,0 +1,103 @@
+#include "bake/studio/Studio.hpp"
+#include "kit/Monsters.hpp"
+#include "kit/Motions.hpp"
+
+namespace vombu::art::recipes {
+namespace {
+
+// The panel is scaled to cover the screen, or for an alert to the screen's width. With this box it
+// is between 0.66 and 1.11 of its size, and nothing above -576 or beyond 426 is sure to be seen.
+constexpr Rect panelBox{-640, -screenHeight, 1280, screenHeight};
+constexpr Rect track{-220, -22, 440, 44};
+constexpr Point barPlace{0, -300};
+constexpr int stripeSpacing = 44;
+
+Art picture(const std::string& name) {
+    return drawing("shell/download/" + name);
+}
+
+Art parachute(const Hue& canopy, const Hue& paper) {
+    constexpr int frames = 120;
+    const Art drifting(frames);
+    drifting.add(drawing("shell/download/parachute", canopy, {{"paper", std::string(paper.name)}}))
+        .with(sway(1, frames, 5) + floating(1, frames, 10));
+    return drifting;
+}
+
+Art cover() {
+    const Art sky;
+    sky.add(picture("hills"));
+    sky.add(looping(drawing("shell/download/airship", red), 150, floating, 8))
+        .at(-368, -190)
+        .scaled(0.8);
+    sky.add(parachute(orange, blue)).at(362, -250).scaled(0.74);
+    sky.add(parachute(pink, green)).at(-520, -110).scaled(0.56).startingAt(40);
+    sky.add(parachute(teal, red)).at(516, -130).scaled(0.52).startingAt(80);
+    return sky.box(backdropBox);
+}
+
+Art barPart(const Art& look) {
+    const Art part;
+    part.add(look);
+    return part.box(track);
+}
+
+Art flowingRainbow() {
+    constexpr int frames = 22;
+    const Art rainbow(frames);
+    rainbow.add(picture("bar#fill"));
+    rainbow.add(picture("bar#stripes")).x({{1, 0}, {frames + 1, stripeSpacing, Ease::linear}});
+    return rainbow.mask(track).box(track);
+}
+
+// Its hit area is a fingertip high even where the panel is smallest.
+Art button(const Hue& hue, Parameters face) {
+    const Art button;
+    button.add(hitArea(Rect::centred(230, 104)));
+    button.add(drawing("shell/download/button", hue, std::move(face)));
+    return button;
+}
+
+void addTexts(const Art& panel) {
+    const TextFormat message{.size = 40, .colour = ink};
+    panel.add("downloadingText1", textField("", message, {-236, -452, 472, 116}));
+    panel.add("downloadingText2", textField("", message, {-236, -330, 472, 58}));
+    const TextFormat percent{.size = 38, .colour = purple.deep, .align = Align::left};
+    panel.add("pertext", textField("0%", percent, {-220, -268, 130, 56}));
+    const TextFormat size{.size = 30, .colour = purple.deep, .align = Align::right};
+    panel.add("sizetext", textField("", size, {90, -268, 130, 56}));
+}
+
+void addBar(const Art& panel) {
+    panel.add("procBg", barPart(picture("bar#track"))).at(barPlace);
+    panel.add("mainProcBar", flowingRainbow()).at(barPlace);
+    // It grows rightwards from its origin.
+    panel.add("procBar", rectangle({0, track.y, track.width, track.height}, white))
+        .at(barPlace + Point{track.x, 0});
+    panel.add("proBorder", picture("bar#border")).at(barPlace);
+}
+
+Art panel() {
+    const Art panel;
+    panel.add(picture("board"));
+    panel.add(monster(Species::vombu, Act::wave)).at(-312, -26).scaled(0.98).mirrored();
+    panel.add(monster(Species::zib, Act::idle)).at(322, -26).scaled(1.02);
+    addTexts(panel);
+    addBar(panel);
+    const Art ok =
+        button(green, {{"icon", "tick"}, {"word", "OK"}, {"size", "40"}, {"indent", "-34"}});
+    panel.add("OkBtn", ok).at(0, -262).scaled(1.2).onePiece();
+    const Art cancel =
+        button(red, {{"icon", "cross"}, {"word", "Cancel"}, {"size", "34"}, {"indent", "-60"}});
+    panel.add("cancelBtn", cancel).at(0, -168).onePiece();
+    return panel.box(panelBox);
+}
+
+}  // namespace
+
+void downloadPanel(Studio& studio) {
+    studio.librarySymbol("cover", cover());
+    studio.librarySymbol("MainProcBar", panel());
+}
+
+}  // namespace vombu::art::recipes
