@@ -26,7 +26,8 @@ constexpr Guest guests[] = {{Species::zib, red},
                             {Species::pip, purple},
                             {Species::tok, pink}};
 
-Art onBalloon(const Guest& guest, int number) {
+Art onBalloon(int number) {
+    const Guest& guest = guests[number - 1];
     constexpr double stringEnd = 190;
     const Art held;
     held.add(balloon(guest.balloon)).at(0, -stringEnd);
@@ -34,7 +35,7 @@ Art onBalloon(const Guest& guest, int number) {
     return monster(guest.species, Act::holdUp, {.rightHand = Gear{held}, .shadow = false});
 }
 
-void addArrival(const Art& film, const Guest& guest, int number) {
+void addArrival(const Art& film, int number) {
     constexpr double size = 0.8;
     const Point spot{(number - 3) * 152.0 - 22, number % 2 == 0 ? 244.0 : 268.0};
     const int start = 1 + (number - 1) * beat;
@@ -42,7 +43,7 @@ void addArrival(const Art& film, const Guest& guest, int number) {
     const int joy = finale + 3 * number;
 
     film.add(drawing("shell/footing")).at(spot).from(start).with(popIn(start, landing));
-    film.add(onBalloon(guest, number))
+    film.add(onBalloon(number))
         .at(spot)
         .scaled(size)
         .from(start)
@@ -54,8 +55,9 @@ void addArrival(const Art& film, const Guest& guest, int number) {
 Art film() {
     const Art film(frames);
     film.add(drawing("shell/hilltop"));
-    for (int number = 1; const Guest& guest : guests) addArrival(film, guest, number++);
     film.add(confetti(frames - finale)).from(finale);
+    // A balloon is on its holder's right, and no later guest may hide it.
+    for (int number = std::size(guests); number > 0; --number) addArrival(film, number);
     film.add(drawing("shell/wordmark"))
         .at(0, -150)
         .width(720)

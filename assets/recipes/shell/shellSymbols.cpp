@@ -10,40 +10,42 @@ Art cloud() {
     return drawing("scenery/cloud", {{"shade", "#cfebff"}});
 }
 
-// Plain colour and one small picture: it has to be up before a backdrop could be decoded.
+// Two small pictures: it has to be up before a backdrop could be decoded.
 Art cloudySky() {
     struct Puff {
         Point place;
         double size;
     };
-    constexpr Puff puffs[] = {{{-560, -170}, 0.7}, {{-330, -220}, 0.5}, {{350, -190}, 0.6},
-                              {{640, -120}, 0.7},  {{-560, 296}, 1.4},  {{580, 296}, 1.4},
-                              {{-730, 330}, 1.4},  {{750, 330}, 1.4},   {{-370, 330}, 1.4},
-                              {{390, 330}, 1.4},   {{-130, 356}, 1.4},  {{140, 350}, 1.4}};
+    constexpr Puff highClouds[] = {
+        {{-590, -150}, 0.7}, {{-330, -236}, 0.5}, {{350, -226}, 0.55}, {{620, -90}, 0.7}};
+    constexpr double bankPitch = 190;
     const Art sky;
-    sky.add(rectangle(backdropBox, {0x55b9ff}));
-    for (const auto& [place, size] : puffs) sky.add(cloud()).at(place).scaled(size);
+    sky.add(drawing("shell/sky")).sharpness(1.0 / 16);
+    for (const auto& [place, size] : highClouds) sky.add(cloud()).at(place).scaled(size);
+    for (int step = -4; step <= 4; ++step) {
+        sky.add(cloud()).at(step * bankPitch, step % 2 == 0 ? 322 : 344).scaled(1.5);
+    }
     return sky;
 }
 
-// A wave runs through the letters of the app's name, which Vombu looks over.
+// A wave runs through the letters of the app's name, and Vombu hops on a cloud below.
 Art splashScreen() {
     constexpr int letters = 9;
     constexpr int hopFrames = 18;
     const Art wobmain(45);
-    wobmain
-        .add(drawing("monsters/vombu", purple,
-                     {{"mouth", "laugh"}, {"left", "125"}, {"right", "125"}}))
-        .at(0, -126)
-        .scaled(1.15)
-        .with(hop(20, 42, 36));
     for (int letter = 1; letter <= letters; ++letter) {
         const int start = 2 * letter;
         wobmain.add(drawing("shell/wordmark#letter" + std::to_string(letter)))
             .with(hop(start, start + hopFrames, 30));
     }
+    const Parameters glad{{"mouth", "laugh"}, {"left", "125"}, {"right", "125"}};
+    wobmain.add(drawing("monsters/vombu", purple, glad))
+        .at(0, 400)
+        .scaled(1.55)
+        .with(hop(20, 42, 40));
+
     const Art splash = cloudySky();
-    splash.add("wobmain", wobmain).at(0, 130).scaled(0.84);
+    splash.add("wobmain", wobmain).at(0, -74).scaled(0.84);
     return splash.box(backdropBox);
 }
 

@@ -33,10 +33,10 @@ void addStar(const Art& party, Point place, double height, int won) {
 Art party() {
     const Art party(frames);
     party.add(drawing("shell/podium"));
+    party.add(confetti(frames - fanfare + 1)).from(fanfare);
     addCheering(party, Species::zib, {-250, 232}, 200, 2);
     addCheering(party, Species::lulu, {250, 232}, 200, 4);
     addCheering(party, Species::vombu, {0, 194}, 250, 0);
-    party.add(confetti(frames - fanfare + 1)).from(fanfare);
     addStar(party, {-190, -150}, 150, fanfare);
     addStar(party, {0, -196}, 190, fanfare + 8);
     addStar(party, {190, -150}, 150, fanfare + 16);
