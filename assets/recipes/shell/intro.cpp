@@ -37,7 +37,7 @@ Art onBalloon(int number) {
 
 void addArrival(const Art& film, int number) {
     constexpr double size = 0.8;
-    const Point spot{(number - 3) * 152.0 - 22, number % 2 == 0 ? 244.0 : 268.0};
+    const Point spot{(number - 3) * 152.0 - 22, 258};
     const int start = 1 + (number - 1) * beat;
     const int landing = start + descent;
     const int joy = finale + 3 * number;

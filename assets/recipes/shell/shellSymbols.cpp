@@ -20,7 +20,7 @@ Art cloudySky() {
         {{-590, -150}, 0.7}, {{-330, -236}, 0.5}, {{350, -226}, 0.55}, {{620, -90}, 0.7}};
     constexpr double bankPitch = 190;
     const Art sky;
-    sky.add(drawing("shell/sky")).sharpness(1.0 / 16);
+    sky.add(drawing("shell/sky")).sharpness(0.25);
     for (const auto& [place, size] : highClouds) sky.add(cloud()).at(place).scaled(size);
     for (int step = -4; step <= 4; ++step) {
         sky.add(cloud()).at(step * bankPitch, step % 2 == 0 ? 322 : 344).scaled(1.5);
