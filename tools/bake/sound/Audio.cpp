@@ -19,6 +19,7 @@ constexpr Decibels endThreshold = -48;
 constexpr Seconds startFade = 8ms;
 constexpr Seconds endFade = 30ms;
 constexpr Seconds loudnessWindow = 400ms;
+constexpr Seconds limiterRamp = 120ms;  // from silence to full gain
 
 std::ptrdiff_t samplesIn(Seconds time) {
     return std::lround(time.count() * Audio::rate) * Audio::channels;
@@ -96,6 +97,23 @@ void Audio::mixIn(const Audio& other, Seconds start) {
     const std::size_t offset = samplesIn(start);
     samples.resize(std::max(samples.size(), offset + other.samples.size()));
     for (std::size_t i = 0; i < other.samples.size(); ++i) samples[offset + i] += other.samples[i];
+}
+
+void Audio::limit(Decibels ceiling) {
+    const float highest = factorOf(ceiling);
+    const float step = 1.0F / static_cast<float>(samplesIn(limiterRamp));
+    std::vector<float> gains;
+    gains.reserve(samples.size());
+    float gain = 1;
+    for (const float sample : samples) {
+        gain = std::min(gain + step, highest / std::max(std::abs(sample), highest));
+        gains.push_back(gain);
+    }
+    // Backwards, so that the gain also ramps down ahead of each peak.
+    for (std::size_t i = samples.size(); i-- > 0;) {
+        gain = std::min(gain + step, gains[i]);
+        samples[i] *= gain;
+    }
 }
 
 void Audio::trim() {

@@ -29,6 +29,9 @@ struct Audio {
     void setPeak(Decibels level);  // throws for silence
     void mixIn(const Audio& other, Seconds start = {});
 
+    // Turns the sound down, smoothly, just where it would pass `ceiling`.
+    void limit(Decibels ceiling);
+
     // Drops the silence at both ends.
     void trim();
 

@@ -18,7 +18,7 @@ constexpr long ticksPerSixteenth = 120;
 
 // What has to be known of a MIDI file before it is played.
 struct Outline {
-    std::map<long, Seconds> beatFromTick;
+    std::map<long, Seconds, std::greater<>> beatFromTick;  // the latest first
     long lastTick = 0;
     std::set<int> channels;  // that have notes, from 1
     std::set<int> channelsWithInstrument;
@@ -63,10 +63,9 @@ Outline readOutline(const TemporaryFolder& folder) {
 Seconds lengthOf(const Outline& outline) {
     long until = outline.lastTick;
     Seconds length{};
-    for (auto tempo = outline.beatFromTick.rbegin(); tempo != outline.beatFromTick.rend();
-         ++tempo) {
-        length += tempo->second * (static_cast<double>(until - tempo->first) / ticksPerBeat);
-        until = tempo->first;
+    for (const auto& [from, beat] : outline.beatFromTick) {
+        length += beat * (static_cast<double>(until - from) / ticksPerBeat);
+        until = from;
     }
     return length;
 }

@@ -29,7 +29,7 @@ std::map<std::string, std::string> readRespellings(const fs::path& list) {
     std::map<std::string, std::string> table;
     for (const auto& entry : entriesOf(list)) {
         const auto split = entry.find(separator);
-        if (split == std::string::npos) throw BakeError(list, "no \" = \" in \"" + entry + '"');
+        if (split == std::string::npos) throw BakeError(list, "no ' = ' in " + entry);
         table[entry.substr(0, split)] = entry.substr(split + separator.size());
     }
     return table;

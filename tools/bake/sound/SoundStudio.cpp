@@ -10,7 +10,7 @@ namespace vombu::bake {
 namespace {
 
 // Part of every digest: raise it with any change to this folder that alters how a source sounds.
-constexpr std::string_view studioVersion = "sound 3";
+constexpr std::string_view studioVersion = "sound 5";
 
 struct Job {
     Digest digest;

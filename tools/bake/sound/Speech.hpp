@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "bake/sound/Audio.hpp"
 
@@ -11,7 +12,9 @@ struct Phrase {
     std::string words;
     double pace = 1;  // below 1 is slower
 
-    auto operator<=>(const Phrase&) const = default;
+    bool operator<(const Phrase& other) const {
+        return std::tie(words, pace) < std::tie(other.words, other.pace);
+    }
 };
 
 // The app's voice saying a batch of phrases. Festival takes thirty times as long to start as to
