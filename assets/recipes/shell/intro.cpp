@@ -36,8 +36,8 @@ Art onBalloon(int number) {
 }
 
 void addArrival(const Art& film, int number) {
-    constexpr double size = 0.8;
-    const Point spot{(number - 3) * 152.0 - 22, 258};
+    constexpr double size = 0.76;
+    const Point spot{(number - 3) * 148.0 - 32, 258};
     const int start = 1 + (number - 1) * beat;
     const int landing = start + descent;
     const int joy = finale + 3 * number;

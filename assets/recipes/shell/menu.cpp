@@ -12,12 +12,12 @@ constexpr double headerHeight = 172;
 constexpr double sceneBottom = 330;
 constexpr double rowPitch = 243;  // give or take 6, by the screen's shape
 // How far a finger can pull the page past an end of the squarest screen, and then some.
-constexpr double overscroll = 640;
+constexpr double overscroll = 900;
 
 struct Band {
     std::string scenery;  // in drawings/shell/bands
     Colour ground;
-    int rows;
+    int rows;  // as planned
     std::string logo;
     std::string emblem;
     std::string title;
@@ -51,6 +51,11 @@ Art header() {
     constexpr double width = 1.2 * pageWidth;
     const Art sky;
     sky.add(fullWidth(-overscroll, overscroll + 2, {0x55b9ff}));
+    // Seen only when the page is pulled past its top.
+    for (const Point spot : {Point{-420, -70}, {-90, -220}, {230, -50}, {470, -250}}) {
+        sky.add(drawing("scenery/cloud", {{"shade", "#cfebff"}})).at(spot).scaled(0.7);
+    }
+    sky.add(drawing("scenery/hot-air-balloon", red)).at(-120, -30);
     sky.add(drawing("shell/header"));
     sky.add(drawing("shell/wordmark")).at(0, 116).width(610);
     return sky.box({-width / 2, 0, width, headerHeight});
@@ -60,14 +65,6 @@ Art part(const Band& band, const std::string& id) {
     return drawing("shell/bands/" + band.scenery + "#" + id);
 }
 
-Art rowScenery(const Band& band) {
-    constexpr double margin = 556;
-    const Art row;
-    row.add(part(band, "left")).at(-margin, 0);
-    row.add(part(band, "right")).at(margin, 0);
-    return row;
-}
-
 Art groundCover(const Band& band) {
     constexpr Point spots[] = {{-430, 40}, {-220, 150}, {-190, 10}, {-20, 130}, {30, 0}};
     const Art row;
@@ -75,20 +72,26 @@ Art groundCover(const Band& band) {
     return row;
 }
 
+// Something in each margin, and a nook that shows where the row is not full.
+Art lowerRow(const Band& band, int row) {
+    const double margin = row % 2 == 1 ? 556 : -556;
+    const Art scenery = groundCover(band);
+    scenery.add(part(band, "left")).at(-margin, 0);
+    scenery.add(part(band, "right")).at(margin, 0);
+    scenery.add(part(band, "nook")).at(315, 0);
+    return scenery;
+}
+
 // The next band covers whatever this one does not need.
 Art background(const Band& band) {
     const Art place;
     place.add(fullWidth(sceneBottom, (band.rows - 1) * rowPitch + overscroll, band.ground));
     place.add(part(band, "scene"));
-    for (int row = 1; row < band.rows; ++row) {
-        const double top = sceneBottom + (row - 1) * rowPitch;
-        const double side = row % 2 == 1 ? 1 : -1;
-        place.add(groundCover(band)).at(0, top);
-        place.add(rowScenery(band)).at(0, top).scaled(side, 1);
-        place.add(part(band, "nook")).at(320, top);
+    double end = sceneBottom;
+    for (int row = 1; row < band.rows; ++row, end += rowPitch) {
+        place.add(lowerRow(band, row)).at(0, end);
     }
-    // For a pull past the end of the page.
-    const double end = sceneBottom + (band.rows - 1) * rowPitch;
+    // Seen only when the page is pulled past its end.
     place.add(groundCover(band)).at(-60, end);
     place.add(groundCover(band)).at(100, end + 30).mirrored();
     return place.box({-pageWidth / 2, 0, pageWidth, sceneBottom});

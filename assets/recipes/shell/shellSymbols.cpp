@@ -62,13 +62,14 @@ Art loadingCover() {
 
 Art swipeHint() {
     constexpr double handSize = 0.62;
+    constexpr double towardsEdge = 24;  // so that it hides less of a thumbnail
     const Art swipe;
     swipe.add(drawing("shell/swipe"));
     swipe.add(draggingHand({0, 66 / handSize}, {0, -50 / handSize})).scaled(handSize);
 
     // The menu turns it a quarter and mirrors it. Doing the same here stands it upright again.
     const Art hint;
-    hint.add(swipe).turned(90).scaled(1, -1).decoration();
+    hint.add(swipe).at(0, towardsEdge).turned(90).scaled(1, -1).decoration();
     return hint.box(Rect::centred(200, 0.12 * screenHeight));
 }
 
