@@ -84,9 +84,9 @@ void addStars(const Scene& scene, const std::vector<Point>& positions) {
 }
 
 // Each appears at its start, wavers along `way` and fades, out of step with the others.
-void addDrifters(const Scene& scene, const Art& art, Point way, const std::vector<Point>& starts) {
-    constexpr int frames = 270;
-    constexpr int fade = 30;
+void addDrifters(const Scene& scene, const Art& art, Point way, const std::vector<Point>& starts,
+                 int frames = 270) {
+    const int fade = frames / 9;
     const Art drift(frames);
     drift.add(art)
         .x(swinging(frames, 10, 2))
@@ -95,7 +95,7 @@ void addDrifters(const Scene& scene, const Art& art, Point way, const std::vecto
         .alpha({{1, 0}, {fade, 1}, {frames - fade, 1}, {frames, 0}});
     for (int phase = fade; const Point start : starts) {
         scene.add(drift).at(start).startingAt(1 + phase % frames);
-        phase += 103;
+        phase += frames * 3 / 8;
     }
 }
 
@@ -106,7 +106,7 @@ Art garden() {
     scene.add(cloud("#dbf0fb")).at(-20, -270).scaled(0.5);
     scene.add(looping(scene.part("sails"), 360, spin, 1));
     scene.add(butterfly(orange, 330)).at(-490, 120).scaled(0.8);
-    scene.add(butterfly(purple, 270)).at(370, -190).scaled(0.55);
+    scene.add(butterfly(purple, 270)).at(300, -176).scaled(0.55);
     return scene.art();
 }
 
@@ -123,6 +123,9 @@ Art castle() {
     const Scene scene("castle");
     scene.add(cloud("#e6e2fa")).at(290, -220).scaled(0.7);
     scene.add(bird("#a4a4d8", 420)).at(-150, -90).scaled(0.6);
+    scene.add(wandering(drawing("scenery/hot-air-balloon", teal), 800, {24, 10}))
+        .at(-480, -90)
+        .scaled(0.5);
     scene.add(flag(yellow, 40)).at(30, -161).scaled(0.7);
     scene.add(flag(blue, 46)).at(-92, -65).scaled(0.55);
     scene.add(flag(blue, 36)).at(152, -65).scaled(0.55);
@@ -143,9 +146,35 @@ Art beach() {
 
 Art funfair() {
     const Scene scene("funfair");
-    scene.add(bigWheel(scene.part("wheel"), {-340, 140}));
-    addStars(scene, {{-250, -280}, {-60, -240}, {170, -286}, {520, -170}});
+    scene.add(bigWheel(scene.part("wheel"), {-304, 140}));
+    addStars(scene, {{-190, -260}, {-60, -240}, {170, -286}, {520, -170}});
     scene.add(bird("#b088cc", 480)).at(120, 90).scaled(0.6);
+    return scene.art();
+}
+
+Art space() {
+    const Scene scene("space");
+    addStars(
+        scene,
+        {{-250, -200}, {230, -130}, {-390, 70}, {380, 90}, {-190, 230}, {40, -270}, {580, -110}});
+    scene.add(wandering(scene.part("saucer"), 420, {30, 12}));
+    return scene.art();
+}
+
+Art reef() {
+    const Scene scene("reef");
+    addDrifters(scene, drawing("scenery/air-bubble"), {0, -300},
+                {{-450, 90}, {-390, 200}, {-340, 180}, {366, 230}, {400, 120}, {572, -10}});
+    scene.add(wandering(drawing("noto/tropical-fish"), 360, {20, 8})).at(560, -170).scaled(0.42);
+    scene.add(looping(drawing("noto/jellyfish"), 180, floating, 30)).at(-530, -160).scaled(0.42);
+    return scene.art();
+}
+
+Art jungle() {
+    const Scene scene("jungle");
+    addDrifters(scene, scene.part("streaks"), {0, 190}, {{312, -70}, {306, -70}, {318, -70}}, 45);
+    scene.add(butterfly(blue, 330)).at(-360, 60).scaled(0.8);
+    scene.add(butterfly(pink, 270)).at(500, 130).scaled(0.6);
     return scene.art();
 }
 

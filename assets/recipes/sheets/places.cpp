@@ -1,14 +1,27 @@
-#include "kit/Places.hpp"
+#include <cstdlib>
+
 #include "bake/studio/Studio.hpp"
+#include "kit/Places.hpp"
 
 namespace vombu::art::recipes {
 
+// "place-NAME" is one place in motion; "places" is the still pictures of them all.
 void places(Studio& studio) {
-    studio.sheet("place-garden", places::garden());
-    studio.sheet("place-snow", places::snow());
-    studio.sheet("place-castle", places::castle());
-    studio.sheet("place-beach", places::beach());
-    studio.sheet("place-funfair", places::funfair());
+    constexpr int columns = 2;
+    constexpr double scale = 0.5;
+    constexpr Point cell{backdropBox.width * scale + 8, backdropBox.height * scale + 8};
+    const std::pair<std::string, Art> shown[] = {
+        {"garden", places::garden()}, {"snow", places::snow()},       {"castle", places::castle()},
+        {"beach", places::beach()},   {"funfair", places::funfair()}, {"space", places::space()},
+        {"reef", places::reef()},     {"jungle", places::jungle()}};
+
+    const Art sheet;
+    for (int index = 0; const auto& [name, place] : shown) {
+        const auto [row, column] = std::div(index++, columns);
+        sheet.add(places::still(name)).at(column * cell.x, row * cell.y).scaled(scale);
+        studio.sheet("place-" + name, place);
+    }
+    studio.sheet("places", sheet);
 }
 
 }  // namespace vombu::art::recipes
