@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "PreK/Registry.hpp"
+#include "app/App.hpp"
+#include "runtime/DisplayList.hpp"
+#include "shell/ClipFiles.hpp"
+#include "support/Built.hpp"
+#include "support/Player.hpp"
+
+// The whole app on the baked app folder.
+namespace vombu::test {
+namespace {
+
+shell::MenuFile shippedMenu() {
+    return shell::MenuFile::parse(bake::readFile(appFolder() / "mainbuttons.xml"), "PreK");
+}
+
+struct RunningApp {
+    explicit RunningApp(Size size = {1280, 720})
+        : screen({.size = size, .assets = appFolder(), .storage = storage.path()}) {}
+
+    void waitForMenu() {
+        child.waitUntil([this] { return menu.built(); });
+    }
+
+    // Through how many pixels a loud colour behind everything can be seen.
+    long barePixels() {
+        constexpr Colour loud{0xff00fe};
+        const auto [width, height] = stage.size();
+        const Clip behind = stage.makeRectangle({0, 0, width, height}, loud);
+        stage.root().addChild(behind);
+        behind.setDepth(0);
+        const long bare = std::ranges::count_if(screen.picture().pixels, [&](std::uint32_t pixel) {
+            return (pixel & 0xffffff) == loud.rgb;
+        });
+        behind.removeFromParent();
+        return bare;
+    }
+
+    TemporaryFolder storage;
+    offscreen::Offscreen screen;
+    Stage& stage = screen.stage();
+    Player child{screen};
+    App app{stage, {}};
+    shell::Menu& menu = app.document().menu();
+};
+
+TEST(ShippedMenu, ListsEveryGameOnce) {
+    std::vector<std::string> listed, registered;
+    for (const shell::MenuItem& item : shippedMenu().items) {
+        if (item.gotoscene == shell::scenes::game) listed.push_back("PreK." + item.openfile);
+    }
+    for (const auto& [name, factory] : PreK::registry()) registered.push_back(name);
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(registered));
+}
+
+TEST(ShippedMenu, EveryItemOpensFromItsThumbnailAndHasItsTransition) {
+    const shell::MenuFile file = shippedMenu();
+    RunningApp running;
+    for (const shell::MenuItem& item : file.items) {
+        if (!item.downloadname.empty()) installPack(item.downloadname, running.storage.path());
+    }
+    for (const shell::MenuItem& item : file.items) {
+        SCOPED_TRACE(item.openfile);
+        running.waitForMenu();
+        running.child.tap(running.menu.reveal(item.openfile));
+        running.child.waitUntil([&] { return static_cast<bool>(running.child.see("btnHome")); });
+        running.child.tap(running.child.see("btnHome"));
+        EXPECT_TRUE(running.stage.loadClip(shell::menuClipFile(item.transition)).find("bg"));
+    }
+}
+
+TEST(ShippedMenu, NoThumbnailOverlapsAnother) {
+    RunningApp running;
+    running.waitForMenu();
+    const auto thumbnails = running.child.see("extraspace").parent().childrenContaining("btn");
+    for (auto one = thumbnails.begin(); one != thumbnails.end(); ++one) {
+        for (auto other = thumbnails.begin(); other != one; ++other) {
+            EXPECT_FALSE(one->overlaps(*other)) << "item " << one - thumbnails.begin();
+        }
+    }
+}
+
+TEST(ShippedMenu, LeavesNoEdgeBareOnAnyScreen) {
+    for (const auto& [shape, size] : shapes) {
+        SCOPED_TRACE(shape);
+        RunningApp running(size);
+        const auto look = [&, shape = shape](const std::string& moment) {
+            EXPECT_EQ(running.barePixels(), 0) << moment;
+            running.child.takePicture("shell/" + moment + "-" + shape);
+        };
+        running.child.wait(500ms);
+        look("splash");
+        running.child.wait(3s);
+        look("intro");
+        running.waitForMenu();
+        look("menu-top");
+
+        // Pulled as far as it goes past the top, then down the whole page and past the bottom.
+        const Point top{5, 1}, bottom{5, size.height - 1};
+        for (int flick = 0; flick < 3; ++flick) {
+            flick == 0 ? running.child.drag(top, bottom, Frames(6))
+                       : running.child.drag(bottom, top, Frames(6));
+            EXPECT_EQ(running.barePixels(), 0) << "flick " << flick;
+            running.child.waitUntil([&] { return !running.menu.scrolling(); });
+        }
+        look("menu-bottom");
+    }
+}
+
+TEST(ShippedMenu, DrawsNothingAtRestOnceTheHintIsGone) {
+    RunningApp running;
+    running.waitForMenu();
+    running.child.tapAt({1, 1});
+    const DisplayList atRest = displayListOf(running.stage.root(), running.stage.size());
+    for (int frame = 0; frame < 5 * framesPerSecond; ++frame) {
+        running.screen.tick();
+        ASSERT_TRUE(displayListOf(running.stage.root(), running.stage.size()) == atRest);
+    }
+}
+
+}  // namespace
+}  // namespace vombu::test
