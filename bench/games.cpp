@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "support/RandomPlayer.hpp"
 
@@ -24,6 +25,8 @@ void play(benchmark::State& state, const std::string& name, Size size) {
             game.screen.picture();
             frames.resize(std::max(frames.size(), frame + 1), Millis::max());
             frames[frame] = std::min<Millis>(frames[frame], Clock::now() - start);
+            // Pictures are decoded ahead on other threads, which must have the time they really do.
+            if (frame < framesPerSecond) std::this_thread::sleep_until(start + Frames(1));
         }
     }
     const auto worst = std::max_element(frames.begin() + 1, frames.end());

@@ -52,7 +52,8 @@ void BitmapCache::prefetch(const ClipFile& file) {
     std::size_t pixels = pixelsHeld();
     for (const Symbol& symbol : file.symbols) {
         const auto* picture = std::get_if<PicturePtr>(&symbol.content);
-        if (!picture || pixels + pixelsOf(**picture, usualScale) > pixelBudget) continue;
+        if (!picture || entries.contains(*picture)) continue;
+        if (pixels + pixelsOf(**picture, usualScale) > pixelBudget) continue;
         pixels += entryFor(*picture, usualScale)->pixels;
     }
 }

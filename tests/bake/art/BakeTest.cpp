@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "bake/studio/Bake.hpp"
 #include "bake/support/BakeError.hpp"
 #include "support/Sketch.hpp"
@@ -147,6 +149,22 @@ TEST(Builder, TakesAParametersDefaultOnlyWhenNoneIsGiven) {
     EXPECT_EQ(on.stage.targetAt({15, 10}), clip["short"]);
     EXPECT_EQ(on.stage.targetAt({80, 10}), on.stage.root());
     EXPECT_EQ(on.stage.targetAt({80, 110}), clip["long"]);
+}
+
+TEST(Builder, StoresLikeSymbolsOnceAndSampledMotionWithFewKeys) {
+    const auto swing = [](double share) { return 20 * std::sin(6 * share); };
+    const Art root;
+    for (int twice = 0; twice < 2; ++twice) {
+        const Art pendulum(201);
+        pendulum.add(Art()).x(sampled(1, 201, swing));
+        root.add(pendulum);
+    }
+    const auto file = test::sketch(root);
+    ASSERT_EQ(file->symbols.size(), 3);
+    const Track& track = file->symbols[1].placements[0].tracks[0];
+    EXPECT_LT(track.keys.size(), 50);
+    for (int step = 0; step <= 200; ++step)
+        EXPECT_NEAR(track.at(step + 1), swing(step / 200.0), 0.101);
 }
 
 TEST(Builder, PaintsADrawingForTheLargestSizeItIsShownAt) {

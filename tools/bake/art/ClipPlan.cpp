@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "bake/support/BakeError.hpp"
 #include "bake/support/Parallel.hpp"
@@ -28,6 +29,34 @@ Track merged(const Track& first, const Track& second) {
     return sum;
 }
 
+// Drops the keys that a straight line between their neighbours passes closer than an eye can tell.
+void thin(Track& track) {
+    const bool factor = track.property == Property::scaleX || track.property == Property::scaleY ||
+                        track.property == Property::alpha;
+    const double tolerance = factor ? 0.002 : 0.1;
+    const std::vector<Key> all = std::exchange(track.keys, {track.keys.front()});
+    // The slopes from the last key kept that pass all those dropped since.
+    double lowest = -HUGE_VAL, highest = HUGE_VAL;
+    for (std::size_t index = 1; index < all.size(); ++index) {
+        const Key& from = track.keys.back();
+        const Key& key = all[index];
+        if (index + 1 < all.size() && key.ease == Ease::linear &&
+            all[index + 1].ease == Ease::linear && from.frame < key.frame &&
+            key.frame < all[index + 1].frame) {
+            const auto slopeTo = [&](const Key& to, double offset) {
+                return (to.value + offset - from.value) / (to.frame - from.frame);
+            };
+            lowest = std::max(lowest, slopeTo(key, -tolerance));
+            highest = std::min(highest, slopeTo(key, tolerance));
+            const double onwards = slopeTo(all[index + 1], 0);
+            if (lowest <= onwards && onwards <= highest) continue;
+        }
+        track.keys.push_back(key);
+        lowest = -HUGE_VAL;
+        highest = HUGE_VAL;
+    }
+}
+
 std::vector<Track> tracksOf(const art::Motion& motion, Pose pose) {
     std::vector<Track> tracks;
     for (const auto& [property, keyframes] : motion.tracks) {
@@ -42,6 +71,7 @@ std::vector<Track> tracksOf(const art::Motion& motion, Pose pose) {
     for (Track& track : tracks) {
         for (Key& key : track.keys)
             key.value = combine(track.property, pose[track.property], key.value);
+        thin(track);
     }
     return tracks;
 }
@@ -116,9 +146,16 @@ private:
             }
             magnification.push_back(largestScale(symbol.placements.back()) * part->sharpness);
         }
-        plan.file.symbols.push_back(std::move(symbol));
-        magnifications.push_back(std::move(magnification));
-        return plan.file.symbols.size() - 1;
+        // Recipes call the kit afresh for every monster and sparkle; the file needs each once.
+        std::string likeness = encodeClipFile({{symbol}});
+        for (const double factor : magnification) likeness += std::to_string(factor);
+        const auto [entry, isNew] =
+            timelines.try_emplace(digestOf({likeness}), plan.file.symbols.size());
+        if (isNew) {
+            plan.file.symbols.push_back(std::move(symbol));
+            magnifications.push_back(std::move(magnification));
+        }
+        return entry->second;
     }
 
     Placement place(const Part& part, int parentFrames) {
@@ -192,6 +229,7 @@ private:
     const Drawings& drawings;
     std::map<const Design*, std::size_t> indexes;
     std::map<art::DrawingName, std::size_t> drawn;
+    std::map<Digest, std::size_t> timelines;
     std::vector<std::vector<double>> magnifications;  // of each placement of each symbol
 };
 
