@@ -135,10 +135,7 @@ std::vector<Art> confettiPieces() {
     for (int index = 0; index < std::ssize(kinds) * std::ssize(hues); ++index) {
         const std::string& kind = kinds[index % std::size(kinds)];
         const Art piece;
-        piece.add(bit(kind, hueNumber(index)))
-            .scaled(kind == "star"       ? 0.7
-                    : kind == "streamer" ? 1.3
-                                         : 1);
+        piece.add(bit(kind, hueNumber(index))).scaled(kind == "star" ? 0.8 : 1.35);
         pieces.push_back(fluttering(piece, 30 + index % 13, kind == "paper" || kind == "disc"));
     }
     return pieces;
@@ -153,7 +150,7 @@ Child addPiece(Effect& effect, const Art& piece, Life life) {
 // Shot from the far bottom corner of the screen's middle, to hang in the air at x and sink.
 void addShot(Effect& effect, const Art& piece, double x, bool fromLeft) {
     constexpr int riseFrames = 20;
-    const Life life = effect.life(effect.between(0, 0.06), effect.between(0.65, 1));
+    const Life life = effect.life(effect.between(0, 0.06), effect.between(0.4, 0.85));
     const int top = std::min(life.first + riseFrames, life.at(0.45));
     const double height = effect.between(-330, 90);
     addPiece(effect, piece, life)
@@ -172,13 +169,13 @@ void addFalling(Effect& effect, const Art& piece, double x, Life life, Ease ease
 }  // namespace
 
 Art confetti(int frames) {
-    constexpr int shot = 84, rained = 70;
+    constexpr int shot = 90, rained = 80;
     const std::vector<Art> pieces = confettiPieces();
     Effect effect(frames, backdropBox);
     for (int index = 0; index < rained; ++index) {
-        const double begin = effect.between(0.05, 0.45);
+        const double begin = effect.between(0.1, 0.58);
         addFalling(effect, pieces[index * 3 % pieces.size()], effect.lane(index, rained),
-                   effect.life(begin, begin + effect.between(0.45, 0.55)), Ease::linear);
+                   effect.life(begin, begin + effect.between(0.34, 0.42)), Ease::linear);
     }
     for (int index = 0; index < shot; ++index) {
         const double x = effect.lane(index, shot);
@@ -196,7 +193,7 @@ Art starShower(int frames) {
 
     Effect effect(frames, backdropBox);
     for (int index = 0; index < count; ++index) {
-        const double begin = effect.between(0, 0.35);
+        const double begin = 0.35 * (index * 13 % count) / count;
         addFalling(effect, stars[index % stars.size()], effect.lane(index, count),
                    effect.life(begin, begin + effect.between(0.5, 0.65)), Ease::linear);
     }
@@ -207,17 +204,17 @@ Art starShower(int frames) {
 }
 
 Art risingBalloons(int frames) {
-    constexpr int count = 18;
-    constexpr double startY = 430, endY = -540;  // string and all are out of sight
+    constexpr int count = 24;
+    constexpr double startY = 400, endY = -540;  // string and all are out of sight
     Effect effect(frames, backdropBox);
     for (int index = 0; index < count; ++index) {
-        const double size = effect.between(0.6, 0.95);
-        const double length = 1.1 - 0.55 * size;  // the nearer, the faster
-        const double begin = (1 - length) * (index * 7 % count) / count;
+        const double size = 0.55 + 0.45 * index / count;  // the nearest last, so in front
+        const double length = 1 - 0.5 * size;             // the nearer, the faster
+        const double begin = (1 - length) * (index * 11 % 13) / 12;
         const Life life = effect.life(begin, begin + length);
         const double phase = effect.between(0, 360);
         effect.add(balloon(hueNumber(index * 3), allPrints[index % allPrints.size()]), life)
-            .at(effect.lane(index, count), 0)
+            .at(effect.lane(index * 5 % count, count), 0)
             .scaled(size)
             .x(sampled(life.first, life.last,
                        [=](double t) { return 18 * towards(phase + 500 * t).x; }))
@@ -234,7 +231,7 @@ Art starBurst(int frames) {
              {.count = 9, .from = 10, .to = 85, .size = 0.7, .fall = 14});
     addSpray(effect,
              {bit("star", yellow), bit("star", pink), bit("star", yellow), bit("star", blue)},
-             {.count = 8, .from = 20, .to = 135, .size = 0.85, .fall = 24, .spin = 200});
+             {.count = 8, .from = 20, .to = 130, .size = 1.05, .fall = 24, .spin = 200});
     return effect.art;
 }
 
@@ -259,9 +256,9 @@ Art balloonPop(const Hue& hue, int frames) {
 Art bubblePop(int frames, const Hue& hue) {
     Effect effect(frames, effectBox);
     addSwell(effect, flash("ring", hue), effect.life(0, 0.45), 0.85, 1.15);
-    addSwell(effect, flash("rays", hue), effect.life(0, 0.6), 0.7, 1.35);
     addSpray(effect, {bit("droplet", hue)}, {.count = 12, .from = 72, .to = 125, .fall = 30});
-    addSpray(effect, {bubble(hue)}, {.count = 5, .from = 25, .to = 70, .size = 0.22, .fall = -30});
+    addSpray(effect, {bubble(hue)}, {.count = 5, .from = 25, .to = 70, .size = 0.3, .fall = -30});
+    addGlints(effect, 4, effectBox, 0.6);
     return effect.art;
 }
 

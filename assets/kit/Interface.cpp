@@ -49,7 +49,7 @@ Motion pressing(int down, int up) {
 }
 
 void addRipple(const Art& hint, Point place, int first, int last) {
-    hint.add(drawing("effects/flashes#ring", yellow))
+    hint.add(drawing("effects/flashes#ripple", yellow))
         .at(place)
         .height(110)
         .during(first, last)

@@ -15,12 +15,18 @@ struct Glyph {
     double width = 0;
 };
 
+// Round white lettering. The darkest yellow is too light to set it off.
+Colour outlineOf(const Hue& hue) {
+    return hue.name == yellow.name ? orange.dark : hue.dark;
+}
+
 enum class Finish { sticker, white };
 
 Art sign(const Glyph& first, const Glyph& second, const Hue& hue, Finish finish = Finish::sticker) {
     const Rect box = Rect::centred(first.width + second.width + edgeRoom, signHeight);
     const bool isWhite = finish == Finish::white;
-    return drawing("props/sign", isWhite ? Hue{hue.name, white, white, hue.pale, hue.dark} : hue,
+    return drawing("props/sign",
+                   isWhite ? Hue{hue.name, white, white, hue.pale, outlineOf(hue)} : hue,
                    {{"first", first.name},
                     {"second", second.name},
                     {"firstX", std::to_string(-second.width / 2)},
@@ -116,11 +122,11 @@ Art dot(const Hue& hue) {
 }
 
 TextFormat whiteText(double size, const Hue& hue) {
-    return {size, white, Align::centre, size * 0.07, hue.dark};
+    return {size, white, Align::centre, size * 0.06, outlineOf(hue)};
 }
 
 TextFormat colouredText(double size, const Hue& hue) {
-    return {size, hue.deep, Align::centre, size * 0.035, hue.dark};
+    return {size, hue.deep, Align::centre, size * 0.025, hue.dark};
 }
 
 TextFormat inkText(double size) {

@@ -25,10 +25,10 @@ std::vector<Sheet> fromBothSides(const std::string& name, double distance) {
             {drawing(name, {{"side", "-1"}}), {distance, 0}}};
 }
 
-Art duckInBubble() {
+Art fishInBubble() {
     const Art emblem;
-    emblem.add(drawing("noto/duck")).height(130);
     emblem.add(bubble()).height(220);
+    emblem.add(drawing("noto/tropical-fish")).height(140);
     return emblem;
 }
 
@@ -38,7 +38,7 @@ Cover coverOf(Wipe kind) {
             return {fromBothSides("effects/cloud-bank", 1020), drawing("effects/sun")};
         case Wipe::leaves:
             return {fromBothSides("effects/leaf-bank", 1020), drawing("noto/butterfly")};
-        case Wipe::bubbles: return {{{drawing("effects/foam"), {0, 820}}}, duckInBubble()};
+        case Wipe::bubbles: return {{{drawing("effects/foam"), {0, 820}}}, fishInBubble()};
         case Wipe::curtain: break;
     }
     std::vector<Sheet> sheets = fromBothSides("effects/curtain", 870);
@@ -52,9 +52,9 @@ Art covering(Wipe kind, int frames, int covered, int opening) {
     const bool closes = covered > 1, opens = opening < frames;
     const int first = closes ? 2 : 1, last = opens ? frames - 1 : frames;
     const auto slide = [&](double away) {
-        Keyframes keys{{covered, 0}, {opening, 0}};
+        Keyframes keys{{covered, 0, Ease::quadOut}, {opening, 0}};
         if (closes) keys.insert(keys.begin(), {1, away});
-        if (opens) keys.push_back({frames, away});
+        if (opens) keys.push_back({frames, away, Ease::quadIn});
         return keys;
     };
 

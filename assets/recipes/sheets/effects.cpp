@@ -9,13 +9,13 @@ namespace {
 // One effect on each row, at these many moments from left to right.
 Art filmstrips(const std::vector<Art>& effects, int moments, const Rect& cell, double scale) {
     constexpr double gap = 6;
+    constexpr Colour dusk{0x4f7fc4};
     const Art sheet;
     for (double y = 0; const Art& effect : effects) {
         for (int moment = 0; moment < moments; ++moment) {
             const Art picture;
-            picture.add(rectangle(cell, blue.light));
-            picture.add(
-                still(effect, 1 + (effect.frames() - 1) * moment / moments + effect.frames() / 12));
+            picture.add(rectangle(cell, dusk));
+            picture.add(still(effect, effect.frames() * (2 * moment + 1) / (2 * moments + 1)));
             sheet.add(picture.mask(cell).box(cell))
                 .at((cell.width * scale + gap) * moment, y)
                 .scaled(scale);
@@ -35,8 +35,8 @@ void effects(Studio& studio) {
     studio.sheet("celebrations",
                  filmstrips({confetti(), starShower(), risingBalloons()}, 4, screen, 0.4));
     std::vector<Art> wipes;
-    for (const Wipe kind : allWipes) wipes.push_back(wipe(kind));
-    studio.sheet("wipes", filmstrips(wipes, 5, screen, 0.3));
+    for (const Wipe kind : allWipes) wipes.push_back(wipeCover(kind));
+    studio.sheet("wipes", filmstrips(wipes, 3, screen, 0.3));
 }
 
 }  // namespace vombu::art::recipes
