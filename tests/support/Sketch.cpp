@@ -5,6 +5,16 @@
 #include "bake/art/ClipPlan.hpp"
 
 namespace vombu::test {
+namespace {
+
+std::shared_ptr<const ClipFile> baked(const art::Art& root, const bake::Drawings& drawings,
+                                      const bake::Cache& cache) {
+    const bake::ClipPlan plan = planClip("sketch", root, drawings);
+    bakeClips({plan}, cache);
+    return decodeClipFile(bake::readFile(cache.file(plan.digest)));
+}
+
+}  // namespace
 
 void writeDrawings(const fs::path& folder, const Svgs& svgs) {
     bake::writeFile(folder / "shared.svg", "<svg><defs/></svg>");
@@ -18,10 +28,11 @@ void writeDrawings(const fs::path& folder, const Svgs& svgs) {
 std::shared_ptr<const ClipFile> sketch(const art::Art& root, const Svgs& svgs) {
     const TemporaryFolder folder;
     writeDrawings(folder.path(), svgs);
-    const bake::Cache cache(folder / "cache");
-    const bake::ClipPlan plan = planClip("sketch", root, bake::Drawings(folder.path(), {}));
-    bakeClips({plan}, cache);
-    return decodeClipFile(bake::readFile(cache.file(plan.digest)));
+    return baked(root, {folder.path(), {}}, bake::Cache(folder / "cache"));
+}
+
+std::shared_ptr<const ClipFile> sketchFromAssets(const art::Art& root) {
+    return baked(root, {VOMBU_DRAWINGS, VOMBU_NOTO}, bake::Cache(VOMBU_CACHE));
 }
 
 void writeSketch(const fs::path& file, const art::Art& root, const Svgs& svgs) {

@@ -16,6 +16,8 @@ using Svgs = std::map<std::string, std::string>;
 
 void writeDrawings(const fs::path& folder, const Svgs& svgs);
 std::shared_ptr<const ClipFile> sketch(const art::Art& root, const Svgs& svgs = {});
+// The same from the app's own drawings, for what the kit makes.
+std::shared_ptr<const ClipFile> sketchFromAssets(const art::Art& root);
 void writeSketch(const fs::path& file, const art::Art& root, const Svgs& svgs = {});
 
 // An MP3 file of a sine wave.

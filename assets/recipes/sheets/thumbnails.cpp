@@ -1,18 +1,23 @@
 #include "bake/studio/Studio.hpp"
+#include "kit/Numerals.hpp"
+#include "kit/Props.hpp"
+#include "kit/Shapes.hpp"
 #include "kit/Thumbnail.hpp"
 
 namespace vombu::art::recipes {
 
+// Titles of each length.
 void thumbnails(Studio& studio) {
-    const std::pair<const char*, const char*> games[] = {{"Peekaboo", "fox"},
-                                                         {"Hidden Numbers", "deciduous-tree"},
-                                                         {"Count the Asteroids", "rocket"},
-                                                         {"Pop the Number Balloons", "balloon"}};
+    const std::pair<const char*, Art> games[] = {
+        {"Shapes", smilingShape(Shape::star, yellow)},
+        {"Hidden Numbers", numeral(4, red)},
+        {"Count the Asteroids", drawing("noto/rocket")},
+        {"Pop the Number Balloons", balloon(pink, Print::stars)}};
     const Art sheet;
     for (int column = 0; const auto& [title, subject] : games) {
         const Art picture;
-        picture.add(rectangle(backdropBox, hues[column + 2].pale));
-        picture.add(drawing(std::string("noto/") + subject)).height(480);
+        picture.add(rectangle(thumbnailPictureBox, hues[column + 4].pale));
+        picture.add(subject).height(460);
         sheet.add(thumbnail(title, picture)).at(200 * column++, 0);
     }
     studio.sheet("thumbnails", sheet);
