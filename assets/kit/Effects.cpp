@@ -21,10 +21,6 @@ Art flash(const std::string& name, const Hue& hue) {
     return drawing("effects/flashes#" + name, hue);
 }
 
-const Hue& hueNumber(int index) {
-    return hues[index % hues.size()];
-}
-
 // The frames on which a particle exists.
 struct Life {
     int first, last;

@@ -54,7 +54,7 @@ Art thumbnail(const std::string& title, const Art& picture, const Hue& frame) {
 
 Art thumbnail(const std::string& title, const Art& picture) {
     const std::size_t letters = std::accumulate(title.begin(), title.end(), std::size_t{0});
-    return thumbnail(title, picture, hues[letters % hues.size()]);
+    return thumbnail(title, picture, hueNumber(letters));
 }
 
 }  // namespace vombu::art

@@ -35,6 +35,7 @@ void effects(Studio& studio) {
     studio.sheet("celebrations",
                  filmstrips({confetti(), starShower(), risingBalloons()}, 4, screen, 0.4));
     std::vector<Art> wipes;
+    wipes.reserve(allWipes.size());
     for (const Wipe kind : allWipes) wipes.push_back(wipeCover(kind));
     studio.sheet("wipes", filmstrips(wipes, 3, screen, 0.3));
 }

@@ -7,10 +7,6 @@
 namespace vombu::art::recipes {
 namespace {
 
-const Hue& hueNumber(int index) {
-    return hues[index % hues.size()];
-}
-
 Art holding(const Art& holder, const Art& thing, double height) {
     const Art both;
     both.add(holder);

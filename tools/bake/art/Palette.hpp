@@ -22,6 +22,10 @@ constexpr Hue purple{"purple", {0xe9dcff}, {0xbb92ff}, {0x7a45d6}, {0x532d9e}};
 constexpr Hue pink{"pink", {0xffe3f1}, {0xffaad5}, {0xf0569f}, {0xb8327c}};
 constexpr Hue teal{"teal", {0xd0f8f0}, {0x6ee7d2}, {0x12a9a0}, {0x0e7280}};
 inline constexpr std::array hues{red, orange, yellow, green, blue, purple, pink, teal};
+// Goes round the palette.
+constexpr const Hue& hueNumber(std::size_t index) {
+    return hues[index % hues.size()];
+}
 
 constexpr Colour ink{0x33265c};
 constexpr Colour white{0xffffff};
