@@ -162,8 +162,7 @@ Art::Art(int frames) : held(std::make_shared<Design>()) {
 }
 
 Child Art::add(std::string instanceName, const Art& child) const {
-    held->parts.push_back(
-        std::make_shared<Part>(child, Placement{.name = std::move(instanceName)}));
+    held->parts.push_back(std::make_shared<Part>(Part{child, {.name = std::move(instanceName)}}));
     return Child(held->parts.back());
 }
 
