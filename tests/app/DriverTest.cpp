@@ -41,6 +41,27 @@ TEST(Driver, OpensAnItemFromAnywhereInTheMenuAndReportsWhatHappened) {
     EXPECT_EQ(send("key back")["quit"], true);
 }
 
+TEST(Driver, GivesTheSameTreeOnEveryFrameForTheSameSeedAndInput) {
+    const auto treesOf = [](std::uint64_t seed) {
+        const TemporaryFolder storage;
+        drive::Driver driver({.storage = storage.path(), .assets = appFolder(), .seed = seed});
+        driver.answer("open PreK_PeekabooNumbers");
+        std::vector<std::size_t> trees;
+        for (int frame = 0; frame < 300; ++frame) {
+            const std::string place =
+                std::to_string(200 + frame * 97 % 900) + (frame % 20 ? " 280" : " 620");
+            if (frame % 10 == 0) driver.answer("press " + place);
+            if (frame % 10 == 0) driver.answer("release " + place);
+            driver.answer("tick 1");
+            trees.push_back(std::hash<std::string>()(driver.answer("tree")));
+        }
+        return trees;
+    };
+    const auto trees = treesOf(7);
+    EXPECT_TRUE(trees == treesOf(7));
+    EXPECT_FALSE(trees == treesOf(8));
+}
+
 TEST(Programs, SayWhyAndFailWithoutAMenuFile) {
     const TemporaryFolder folder;
     fs::create_directory(folder / "assets");
