@@ -36,8 +36,9 @@ struct Fill {
     std::optional<Colour> colour;
 };
 
-// Text stands in the vertical middle of its area and shrinks if it would not fit.
-// Without an area it grows rightwards and downwards from the origin.
+// Text stands in the vertical middle of its area. If it is too long it goes on two lines, where
+// there is room for them, and shrinks as far as it must. Without an area it grows rightwards and
+// downwards from the origin.
 struct TextField {
     Lettering lettering;
     Rect area;

@@ -33,7 +33,7 @@ void addContent(const Node& node, const Inherited& look, DisplayList& list) {
     } else if (const auto* fill = std::get_if<Fill>(&node.symbol.content); fill && fill->colour) {
         add(*fill->colour, fill->area, 0);
     } else if (node.lettering) {
-        add(node.lettering, node.letteringArea, fringe);
+        add(node.typeset, node.letteringArea, fringe);
     }
 }
 

@@ -65,6 +65,11 @@ TEST_F(Rendering, SetsDigitsInTheMiddleOfTheirFieldAndShrinksLongTexts) {
     field.setText("Tap On The Number 10");
     EXPECT_GT(inked().width, 180);
     EXPECT_EQ(inked().intersected(area), inked());
+
+    // Now two lines fit.
+    field.setTextFormat({30, white});
+    EXPECT_GT(inked().height, 50);
+    EXPECT_EQ(field.text(), "Tap On The Number 10");
 }
 
 TEST_F(Rendering, TouchesOnlyWhatChanged) {

@@ -13,6 +13,22 @@ Rect fitted(Size size, const Rect& area, Align align) {
             size.width * scale, size.height * scale};
 }
 
+// In a field that has room for two, a line that is too long breaks at the space nearest its middle.
+Lettering wrapped(Lettering lettering, const Rect& area, const Typesetter& typesetter) {
+    std::string& text = lettering.text;
+    const Size size = typesetter.measure(lettering);
+    if (size.width <= area.width || 2 * size.height > area.height) return lettering;
+    const std::size_t middle = text.size() / 2;
+    for (std::size_t offset = 0; offset <= middle; ++offset) {
+        for (const std::size_t index : {middle + offset, middle - offset}) {
+            if (text[index] != ' ') continue;
+            text[index] = '\n';
+            return lettering;
+        }
+    }
+    return lettering;
+}
+
 Rect contentBox(const Node& node) {
     const Content& content = node.symbol.content;
     if (const auto* held = std::get_if<std::shared_ptr<const Picture>>(&content)) {
@@ -108,8 +124,9 @@ Pose& Node::takePose() {
 void Node::setLettering(Lettering newLettering) {
     if (lettering && *lettering == newLettering) return;
     lettering = std::make_shared<const Lettering>(std::move(newLettering));
-    letteringArea = fitted(tree.typesetter().measure(*lettering),
-                           std::get<TextField>(symbol.content).area, lettering->format.align);
+    const Rect& area = std::get<TextField>(symbol.content).area;
+    typeset = std::make_shared<const Lettering>(wrapped(*lettering, area, tree.typesetter()));
+    letteringArea = fitted(tree.typesetter().measure(*typeset), area, lettering->format.align);
 }
 
 Matrix Node::toParent() const {

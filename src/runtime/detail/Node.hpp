@@ -71,6 +71,8 @@ struct Node : std::enable_shared_from_this<Node> {
     std::optional<Rect> scrollWindow;
 
     std::shared_ptr<const Lettering> lettering;  // of a text field
+    std::shared_ptr<const Lettering>
+        typeset;  // the same with the line breaks that it is shown with
     Rect letteringArea;
 
     bool decoration = false;

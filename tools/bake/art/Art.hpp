@@ -126,7 +126,8 @@ inline Art drawing(std::string name, std::initializer_list<Parameters::value_typ
 // The hue fills in {{pale}}, {{light}}, {{deep}}, {{dark}} and {{hue}}, as in url(#{{hue}}).
 Art drawing(std::string name, const Hue& hue, Parameters parameters = {});
 
-// Text that a game can change. It stands in the vertical middle of `area` and shrinks to fit it.
+// Text that a game can change. It stands in the vertical middle of `area` and shrinks to fit it,
+// after breaking in two if `area` is two lines high.
 Art textField(std::string text, const TextFormat& format, const Rect& area);
 Art rectangle(const Rect& area, Colour colour);
 // Takes the pointer without being seen.
