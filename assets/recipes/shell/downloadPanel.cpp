@@ -1,4 +1,5 @@
 #include "bake/studio/Studio.hpp"
+#include "kit/Interface.hpp"
 #include "kit/Monsters.hpp"
 #include "kit/Motions.hpp"
 
@@ -24,15 +25,15 @@ Art parachute(const Hue& canopy, const Hue& paper) {
     return drifting;
 }
 
+// They keep clear of the board on the widest screen, and two are still seen on the narrowest.
 Art cover() {
     const Art sky;
     sky.add(picture("hills"));
-    sky.add(looping(drawing("shell/download/airship", red), 150, floating, 8))
-        .at(-368, -190)
-        .scaled(0.8);
-    sky.add(parachute(orange, blue)).at(362, -250).scaled(0.74);
-    sky.add(parachute(pink, green)).at(-520, -110).scaled(0.56).startingAt(40);
-    sky.add(parachute(teal, red)).at(516, -130).scaled(0.52).startingAt(80);
+    const Art airship = drawing("shell/download/airship", red);
+    sky.add(looping(airship, 150, floating, 8)).at(-370, -70).scaled(0.72);
+    sky.add(parachute(orange, blue)).at(368, -140).scaled(0.62);
+    sky.add(parachute(pink, green)).at(-510, -130).scaled(0.52).startingAt(40);
+    sky.add(parachute(teal, red)).at(590, -250).scaled(0.5).startingAt(80);
     return sky.box(backdropBox);
 }
 
@@ -51,10 +52,10 @@ Art flowingRainbow() {
 }
 
 // Its hit area is a fingertip high even where the panel is smallest.
-Art button(const Hue& hue, Parameters face) {
+Art button(Icon icon, const std::string& word, double width) {
     const Art button;
-    button.add(hitArea(Rect::centred(230, 104)));
-    button.add(drawing("shell/download/button", hue, std::move(face)));
+    button.add(hitArea(Rect::centred(width + 20, 124)));
+    button.add(pillButton(icon, word, width));
     return button;
 }
 
@@ -80,16 +81,12 @@ void addBar(const Art& panel) {
 Art panel() {
     const Art panel;
     panel.add(picture("board"));
-    panel.add(monster(Species::vombu, Act::wave)).at(-312, -26).scaled(0.98).mirrored();
-    panel.add(monster(Species::zib, Act::idle)).at(322, -26).scaled(1.02);
+    panel.add(monster(Species::vombu, Act::idle)).at(-316, -24).scaled(0.94);
+    panel.add(monster(Species::zib, Act::wave)).at(316, -24);
     addTexts(panel);
     addBar(panel);
-    const Art ok =
-        button(green, {{"icon", "tick"}, {"word", "OK"}, {"size", "40"}, {"indent", "-34"}});
-    panel.add("OkBtn", ok).at(0, -262).scaled(1.2).onePiece();
-    const Art cancel =
-        button(red, {{"icon", "cross"}, {"word", "Cancel"}, {"size", "34"}, {"indent", "-60"}});
-    panel.add("cancelBtn", cancel).at(0, -168).onePiece();
+    panel.add("OkBtn", button(Icon::tick, "OK", 230)).at(0, -262).onePiece();
+    panel.add("cancelBtn", button(Icon::cross, "Cancel", 280)).at(0, -170).scaled(0.8).onePiece();
     return panel.box(panelBox);
 }
 
