@@ -32,8 +32,8 @@ Art cover() {
     const Art airship = drawing("shell/download/airship", red);
     sky.add(looping(airship, 150, floating, 8)).at(-370, -70).scaled(0.72);
     sky.add(parachute(orange, blue)).at(368, -140).scaled(0.62);
-    sky.add(parachute(pink, green)).at(-510, -130).scaled(0.52).startingAt(40);
-    sky.add(parachute(teal, red)).at(590, -250).scaled(0.5).startingAt(80);
+    sky.add(parachute(pink, green)).at(-500, -130).scaled(0.52).startingAt(40);
+    sky.add(parachute(teal, red)).at(516, -176).scaled(0.46).startingAt(80);
     return sky.box(backdropBox);
 }
 
@@ -82,7 +82,7 @@ Art panel() {
     const Art panel;
     panel.add(picture("board"));
     panel.add(monster(Species::vombu, Act::idle)).at(-316, -24).scaled(0.94);
-    panel.add(monster(Species::zib, Act::wave)).at(316, -24);
+    panel.add(monster(Species::zib, Act::wave)).at(308, -24).scaled(0.96);
     addTexts(panel);
     addBar(panel);
     panel.add("OkBtn", button(Icon::tick, "OK", 230)).at(0, -262).onePiece();
