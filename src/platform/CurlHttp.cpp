@@ -1,13 +1,12 @@
 #include "platform/CurlHttp.hpp"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
+#include <iostream>
 #include <stop_token>
 
-#include "platform/Owned.hpp"
+#include "platform/LibCurl.hpp"
 
 namespace vombu::platform {
 namespace {
@@ -55,15 +54,15 @@ public:
     void run(const std::string& url, Millis stallLimit, const std::stop_token& stop) {
         if (!easy || !multi || url.find('\0') != std::string::npos) return end(CURLE_FAILED_INIT);
         configure(url);
-        curl_multi_add_handle(multi.get(), easy.get());
+        curl.multi_add_handle(multi.get(), easy.get());
         end(perform(stallLimit, stop));
-        curl_multi_remove_handle(multi.get(), easy.get());
+        curl.multi_remove_handle(multi.get(), easy.get());
     }
 
 private:
     void configure(const std::string& url) {
         const auto set = [this](CURLoption option, auto value) {
-            curl_easy_setopt(easy.get(), option, value);
+            curl.easy_setopt(easy.get(), option, value);
         };
         set(CURLOPT_URL, url.c_str());
         set(CURLOPT_PROTOCOLS_STR, webProtocols);
@@ -85,16 +84,16 @@ private:
     }
 
     CURLcode perform(Millis stallLimit, const std::stop_token& stop) {
-        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi.get()); });
+        const std::stop_callback wake(stop, [this] { curl.multi_wakeup(multi.get()); });
         lastByte = Clock::now();
         for (int count = 0; !stop.stop_requested();) {
-            if (curl_multi_perform(multi.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
-            if (const CURLMsg* done = curl_multi_info_read(multi.get(), &count)) {
+            if (curl.multi_perform(multi.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
+            if (const CURLMsg* done = curl.multi_info_read(multi.get(), &count)) {
                 return done->data.result;
             }
             const Millis left = stallLimit - (Clock::now() - lastByte);
             if (left <= 0ms) return CURLE_OPERATION_TIMEDOUT;
-            curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(left.count()) + 1, nullptr);
+            curl.multi_poll(multi.get(), nullptr, 0, static_cast<int>(left.count()) + 1, nullptr);
         }
         return CURLE_ABORTED_BY_CALLBACK;
     }
@@ -112,7 +111,7 @@ private:
         lastByte = Clock::now();
         if (!statusIsGood()) return false;
         curl_off_t stated = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &stated);
+        curl.easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &stated);
         total = std::max<curl_off_t>(stated, 0);
         tooLarge = std::max<std::uint64_t>(total, body.size() + bytes.size()) > maxBytes;
         if (tooLarge) return false;
@@ -124,7 +123,7 @@ private:
 
     bool statusIsGood() const {
         long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         return status / 100 == 2;
     }
 
@@ -139,8 +138,9 @@ private:
 
     Mailbox& mailbox;
     std::size_t maxBytes;
-    Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
-    Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+    const LibCurl& curl = LibCurl::loaded();
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi{curl.multi_init(), curl.multi_cleanup};
+    std::unique_ptr<CURL, void (*)(CURL*)> easy{curl.easy_init(), curl.easy_cleanup};
     Clock::time_point lastByte;
     std::string body;
     std::uint64_t total = 0;
@@ -164,9 +164,12 @@ std::unique_ptr<Transfer> CurlHttp::get(const std::string& url, std::size_t maxB
     auto transfer = std::make_unique<CurlTransfer>();
     const auto run = [url, maxBytes, stallLimit = stallLimit, mailbox = transfer->mailbox,
                       stop = transfer->stop.get_token()] {
-        static const CURLcode setUp = curl_global_init(CURL_GLOBAL_DEFAULT);
-        if (setUp != CURLE_OK) return mailbox->post({.state = State::failed});
-        Exchange(*mailbox, maxBytes).run(url, stallLimit, stop);
+        try {
+            Exchange(*mailbox, maxBytes).run(url, stallLimit, stop);
+        } catch (const std::exception& error) {
+            std::cerr << "vombu: " << error.what() << '\n';
+            mailbox->post({.state = State::failed});
+        }
     };
     threads.push_back(std::async(std::launch::async, run));
     return transfer;

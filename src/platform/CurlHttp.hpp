@@ -8,7 +8,7 @@
 namespace vombu::platform {
 
 // Each transfer runs on a thread of its own, so that no look-up of a name, no handshake and no
-// closing ever holds a frame up. libcurl is set up there too, by the first transfer.
+// closing ever holds a frame up. libcurl is loaded there too, by the first transfer.
 class CurlHttp final : public Http {
 public:
     // A transfer fails when no byte has come for `stallLimit`.
