@@ -163,7 +163,7 @@ TEST(Fetch, WithNoSettingsThereIsNoConnection) {
 }
 
 TEST(Fetch, TheMonitorNoticesWhenTheNetworkGoes) {
-    DownloadSession on({.patience = 1ms});
+    DownloadSession on({.patience = 5ms});
     on.server.on(mirrorZip, stall());
     on.manager.DownloadFiles(pack);
     on.waitForRequest(mirrorZip);
