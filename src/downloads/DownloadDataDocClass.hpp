@@ -31,6 +31,7 @@ public:
     // A download is under way. The panel stays up for longer.
     bool downstarted() const { return underWay; }
     // The panel; an empty handle while none is up.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier)
     Clip _MainProgress() const { return panel ? panel->clip() : Clip(); }
 
 private:

@@ -67,8 +67,9 @@ void StagedPack::mergeIn(const std::string& path, const std::string& last) {
     if (inside.empty() || !files.exists(to)) return files.move(from, to);
 
     for (std::string& child : inside) child.insert(0, path.empty() ? "" : path + "/");
-    std::ranges::stable_partition(
-        inside, [&](const std::string& child) { return !(last + "/").starts_with(child + "/"); });
+    std::stable_partition(inside.begin(), inside.end(), [&](const std::string& child) {
+        return !(last + "/").starts_with(child + "/");
+    });
     for (const std::string& child : inside) mergeIn(child, last);
 }
 

@@ -18,6 +18,7 @@ private:
     void* library;  // never closed, since a look-up of a name may outlast its transfer
 
 public:
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is the name of a member
 #define VOMBU_CURL(name) \
     decltype(&curl_##name) name = reinterpret_cast<decltype(&curl_##name)>(find("curl_" #name))
     VOMBU_CURL(global_init);
@@ -34,6 +35,7 @@ public:
     VOMBU_CURL(multi_remove_handle);
     VOMBU_CURL(multi_cleanup);
 #undef VOMBU_CURL
+    // NOLINTEND(bugprone-macro-parentheses)
 };
 
 }  // namespace vombu::platform
