@@ -23,11 +23,10 @@ struct Band {
     std::string title;
     int signWidth;
     Hue hue;
-    bool trimmed = true;  // false if the scene has a shaped top edge of its own
 };
 
 const Band bands[] = {
-    {"meadow", {0x8fd866}, 3, "numbersense", "numbers", "Number Sense", 396, purple, false},
+    {"meadow", {0x8fd866}, 3, "numbersense", "numbers", "Number Sense", 396, purple},
     {"reef", {0xf5dc9e}, 2, "counting", "counting", "Counting", 322, orange},
     {"space", {0x3b2d86}, 3, "shapes", "shapes", "Shapes", 296, teal},
     {"candy", {0xffc4e1}, 1, "colors", "colors", "Colors", 284, pink},
@@ -88,8 +87,6 @@ Art background(const Band& band) {
     const Art place;
     place.add(fullWidth(sceneBottom, (band.rows - 1) * rowPitch + overscroll, band.ground));
     place.add(part(band, "scene"));
-    // Apart from the scene, which can then be opaque: that is quicker to decode and to draw.
-    if (band.trimmed) place.add(drawing("shell/bands/edge", {{"trim", band.scenery}}));
     double end = sceneBottom;
     for (int row = 1; row < band.rows; ++row, end += rowPitch) {
         place.add(lowerRow(band, row)).at(0, end);
