@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        art::Studio studio;
+        art::Studio studio(folders.sources);
         art::runRecipes(studio);
         if (look->parsed()) {
             bake::look(studio, folders, request);

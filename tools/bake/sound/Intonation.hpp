@@ -12,4 +12,22 @@ Audio enliven(const Audio& speech, double hertz, double lilt);
 // start to the end. It stays the same speaker.
 Audio intone(const Audio& speech, Seconds length, const std::vector<double>& hertz);
 
+// A moment of some speech, and when it is to be sung.
+struct Pin {
+    Seconds spoken, sung;
+};
+
+struct Pitch {
+    Seconds at;
+    double hertz;
+};
+
+// A hundred times a second, wherever the voice has a pitch.
+std::vector<Pitch> trackPitch(const Audio& voice, double highestHertz);
+
+// The speech from the first pin to the last, stretched evenly between each pin and the next, with
+// its pitch gliding through `pitches`, which are timed as sung.
+Audio setToNotes(const Audio& speech, const std::vector<Pin>& pins,
+                 const std::vector<Pitch>& pitches);
+
 }  // namespace vombu::bake

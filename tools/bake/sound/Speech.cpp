@@ -15,9 +15,23 @@ constexpr auto prelude = R"((voice_cmu_us_slt_arctic_hts)
 (define (say file pace words)
   (set! hts_engine_params (cons (list "-r" pace) usual))
   (unwind-protect
-    (utt.save.wave (utt.synth (eval (list 'Utterance 'Text words))) file 'riff)
+    (let ((said (utt.synth (eval (list 'Utterance 'Text words)))))
+      (utt.save.segs said (string-append file ".phones"))
+      (utt.save.wave said file 'riff))
     nil))
 )";
+
+// After a line of heading, each has its end, a colour and its name.
+std::vector<Phone> readPhones(const fs::path& file) {
+    std::istringstream in(readFile(file));
+    std::string name, colour;
+    std::getline(in, name);
+    std::vector<Phone> phones;
+    for (double end = 0; in >> end >> colour >> name;) {
+        phones.push_back({name, phones.empty() ? Seconds() : phones.back().end, Seconds(end)});
+    }
+    return phones;
+}
 
 }  // namespace
 
@@ -41,13 +55,17 @@ Speech::Speech(const std::set<Phrase>& phrases) {
 }
 
 Audio Speech::of(const Phrase& phrase) const {
+    Audio audio = utterance(phrase).audio;
+    audio.trim();
+    return audio;
+}
+
+Utterance Speech::utterance(const Phrase& phrase) const {
     const auto file = files.find(phrase);
     if (file == files.end() || !fs::exists(folder / file->second)) {
         throw BakeError('"' + phrase.words + '"', problem);
     }
-    Audio audio = loadWav(folder / file->second);
-    audio.trim();
-    return audio;
+    return {loadWav(folder / file->second), readPhones(folder / (file->second + ".phones"))};
 }
 
 }  // namespace vombu::bake

@@ -17,6 +17,19 @@ struct Phrase {
     }
 };
 
+struct Phone {
+    std::string name;  // in Festival's American phone set
+    Seconds start, end;
+
+    bool isPause() const { return name == "pau"; }
+    bool isVowel() const { return name.find_first_of("aeiou") == 0; }
+};
+
+struct Utterance {
+    Audio audio;
+    std::vector<Phone> phones;
+};
+
 // The app's voice saying a batch of phrases. Festival takes thirty times as long to start as to
 // say a phrase, so it is started once for all of them, and not at all for none.
 class Speech {
@@ -26,6 +39,8 @@ public:
     // One of the phrases, with no silence round it. If Festival failed,
     // the error is thrown here, where the caller knows which sound wanted the phrase.
     Audio of(const Phrase& phrase) const;
+    // The same untrimmed, and what is said when.
+    Utterance utterance(const Phrase& phrase) const;
 
 private:
     TemporaryFolder folder;

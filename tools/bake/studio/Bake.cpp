@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "bake/art/ClipPlan.hpp"
+#include "bake/sound/Singing.hpp"
 #include "bake/sound/SoundStudio.hpp"
 #include "bake/studio/Zip.hpp"
 #include "bake/support/Parallel.hpp"
@@ -32,6 +33,7 @@ public:
         output[appFolder / "fonts" / folders.font.filename()] = folders.font;
         output[appFolder / "mainbuttons.xml"] = folders.sources / "mainbuttons.xml";
         addPacks();
+        addRhymeData();
         publish();
         return report;
     }
@@ -69,6 +71,9 @@ private:
         for (const auto& [path, name] : contents.sounds) {
             layout[path + ".mp3"] = cache.file(soundDigests.at(name));
         }
+        for (const auto& [path, song] : contents.songs) {
+            layout[path + ".mp3"] = cache.file(bakeSong(song, cache));
+        }
         return layout;
     }
 
@@ -94,9 +99,28 @@ private:
             entry.append_attribute("fileDispName") = pack.title.c_str();
             entry.text() = pack.title.c_str();
         }
+        addXml("filemanager.xml", list);
+    }
+
+    void addRhymeData() {
+        pugi::xml_document data;
+        pugi::xml_node root = data.append_child("RHYMEDATA");
+        for (const art::Pack& pack : studio.packs()) {
+            for (const auto& [path, song] : pack.contents.songs) {
+                pugi::xml_node entry = root.append_child("SWF");
+                entry.append_attribute("NAME") = fs::path(path).filename().c_str();
+                entry.append_attribute("NUMTIMES") = 1;
+                entry.append_attribute("TYPE") = "CONTINUE";
+                root.append_child("LYRICS").text() = art::timedLyrics(song).c_str();
+            }
+        }
+        addXml("RhymeData.xml", data);
+    }
+
+    void addXml(const std::string& path, const pugi::xml_document& document) {
         std::ostringstream text;
-        list.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
-        addText("filemanager.xml", text.str());
+        document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
+        addText(path, text.str());
     }
 
     void addText(const std::string& path, const std::string& text) {

@@ -27,6 +27,15 @@ void Studio::game(const Game& game) {
     pack(std::move(packed));
 }
 
+void Studio::rhyme(const Rhyme& rhyme) {
+    const auto song = bake::Song::read(sources / "rhymes" / (rhyme.name + ".abc"));
+    clip("allswfs/games/" + rhyme.name, rhyme.thumbnail);
+    Pack packed{rhyme.name + "_Purchase", song.title};
+    packed.contents.clips.emplace(packed.name + "/SWF/" + rhyme.name, rhymeClip(rhyme, song));
+    packed.contents.songs.emplace(packed.name + "/Music/" + rhyme.name, song);
+    pack(std::move(packed));
+}
+
 void Studio::pack(Pack pack) {
     allPacks.push_back(std::move(pack));
 }

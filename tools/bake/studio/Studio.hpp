@@ -3,6 +3,7 @@
 #include <map>
 
 #include "bake/art/Art.hpp"
+#include "bake/studio/Rhyme.hpp"
 
 namespace vombu::art {
 
@@ -10,6 +11,7 @@ namespace vombu::art {
 struct Contents {
     std::map<std::string, Art> clips;
     std::map<std::string, std::string> sounds;  // each by its name under assets/sounds
+    std::map<std::string, bake::Song> songs;
 };
 
 struct Pack {
@@ -34,7 +36,11 @@ struct Game {
 // Takes the recipes' orders.
 class Studio {
 public:
+    // `sources` is the folder assets/, which only rhymes need.
+    explicit Studio(bake::fs::path sources = {}) : sources(std::move(sources)) {}
+
     void game(const Game& game);
+    void rhyme(const Rhyme& rhyme);
     void pack(Pack pack);
     // A clip file of the app folder: "allswfs/games/transition1".
     void clip(const std::string& path, const Art& art);
@@ -48,6 +54,7 @@ public:
     const std::map<std::string, Art>& sheets() const { return allSheets; }
 
 private:
+    bake::fs::path sources;
     Contents app;
     std::vector<Pack> allPacks;
     std::map<std::string, Art> allSheets;

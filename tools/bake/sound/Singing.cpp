@@ -1,0 +1,152 @@
+#include "bake/sound/Singing.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bake/sound/Intonation.hpp"
+#include "bake/sound/Mastering.hpp"
+#include "bake/sound/Mp3.hpp"
+#include "bake/sound/Score.hpp"
+#include "bake/sound/Sox.hpp"
+#include "bake/sound/Speech.hpp"
+#include "bake/support/BakeError.hpp"
+#include "bake/support/Parallel.hpp"
+
+namespace vombu::bake {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Part of the digest: raise it with any change that alters how a song sounds.
+constexpr std::string_view singingVersion = "singing 1";
+
+// Slow speech has full vowels, which need less stretching.
+constexpr double pace = 0.8;
+// Consonants are sung as fast as they are spoken, as long as they leave the vowel this much.
+constexpr double leastShareOfVowel = 0.55;
+constexpr Seconds longestUpbeat = 160ms;  // for the consonants before a line's first vowel
+constexpr Seconds breath = 90ms;          // taken from a line's last note
+constexpr Seconds margin = 20ms;          // of the silence round the speech
+
+constexpr Seconds slide = 40ms;  // from one note to the next
+constexpr Seconds vibratoDelay = 250ms;
+constexpr Seconds vibratoPeriod = 180ms;
+constexpr double vibratoDepth = 0.18;  // semitones
+
+constexpr Decibels accompanimentLevel = -7;  // against the voice
+constexpr Seconds ringingOut = 1s;
+
+// Without punctuation, at which the voice would pause.
+Phrase phraseOf(const Song::Line& line) {
+    Phrase phrase{.pace = pace};
+    for (const auto& syllable : line.syllables) {
+        if (!syllable.word.empty()) phrase.words += syllable.word + ' ';
+    }
+    return phrase;
+}
+
+// Each without the catch in the throat that may begin or end it, which cannot carry a note.
+std::vector<Phone> vowelsOf(const Utterance& spoken) {
+    constexpr double highestSpokenHertz = 400;
+    const std::vector<Pitch> voiced = trackPitch(spoken.audio, highestSpokenHertz);
+    std::vector<Phone> vowels;
+    for (const Phone& phone : spoken.phones) {
+        if (!phone.isVowel()) continue;
+        const auto first = std::ranges::lower_bound(voiced, phone.start, {}, &Pitch::at);
+        const auto end = std::ranges::lower_bound(voiced, phone.end, {}, &Pitch::at);
+        vowels.push_back(end - first < 2 ? phone : Phone{phone.name, first->at, end[-1].at});
+    }
+    return vowels;
+}
+
+// Where the moments of the spoken line fall in the song.
+std::vector<Pin> pinsOf(const Song::Line& line, const Utterance& spoken) {
+    std::vector<Phone> phones = spoken.phones;
+    std::erase_if(phones, std::mem_fn(&Phone::isPause));
+    const std::vector<Phone> vowels = vowelsOf(spoken);
+    if (vowels.size() != line.syllables.size()) {
+        throw BakeError(line.text,
+                        "is spoken with " + std::to_string(vowels.size()) + " syllables");
+    }
+
+    const Seconds first = phones.front().start;
+    const Seconds opening = line.start() - std::min(vowels.front().start - first, longestUpbeat);
+    std::vector<Pin> pins{{first - margin, opening - margin}, {first, opening}};
+    for (std::size_t index = 0; index < vowels.size(); ++index) {
+        const bool last = index + 1 == vowels.size();
+        const Pin start{vowels[index].start, line.syllables[index].start()};
+        const Pin next = last ? Pin{phones.back().end, line.end() - breath}
+                              : Pin{vowels[index + 1].start, line.syllables[index + 1].start()};
+        const Seconds consonants = std::min(
+            next.spoken - vowels[index].end,
+            (next.sung - line.syllables[index].notes.back().start) * (1 - leastShareOfVowel));
+        pins.insert(pins.end(), {start, {vowels[index].end, next.sung - consonants}, next});
+    }
+    pins.push_back({pins.back().spoken + margin, pins.back().sung + margin});
+    return pins;
+}
+
+std::vector<Pitch> pitchesOf(const Song::Line& line) {
+    std::vector<Pitch> pitches;
+    for (const auto& syllable : line.syllables) {
+        for (const Song::Note& note : syllable.notes) {
+            pitches.push_back({note.start, note.hertz()});
+            double swing = 0;
+            for (Seconds at = note.start + vibratoDelay; at < note.end - 2 * slide;
+                 at += vibratoPeriod / 2) {
+                pitches.push_back({at, note.hertz() * std::exp2(swing / 12)});
+                swing = swing > 0 ? -vibratoDepth : vibratoDepth;
+            }
+            pitches.push_back({note.end - slide, note.hertz()});
+        }
+    }
+    return pitches;
+}
+
+Audio mix(const Song& song) {
+    // Speech is loud and soft by turns, and singing is not.
+    Audio voice = applyEffects(
+        sing(song), {"highpass", "120", "compand", "0.01,0.12", "6:-80,-80,-52,-44,-24,-31", "0",
+                     "-90", "0.01", "reverb", "22", "60", "50"});
+    Audio band = perform(song.abc).audio;
+    band.amplify(voice.loudness() + accompanimentLevel - band.loudness());
+    voice.mixIn(band);
+
+    const std::string end = std::to_string((song.length + ringingOut).count());
+    Audio whole = applyEffects(
+        voice, {"pad", "0", "2", "fade", "h", "0", end, std::to_string(ringingOut.count())});
+    setLevel(whole, Role::voice);
+    return whole;
+}
+
+}  // namespace
+
+Audio sing(const Song& song) {
+    const std::vector<Song::Line> lines = song.lines();
+    std::set<Phrase> phrases;
+    for (const auto& line : lines) phrases.insert(phraseOf(line));
+    const Speech speech(phrases);
+
+    std::vector<std::pair<Audio, Seconds>> sung(lines.size());
+    inParallel(lines.size(), [&](std::size_t index) {
+        const Utterance spoken = speech.utterance(phraseOf(lines[index]));
+        const std::vector<Pin> pins = pinsOf(lines[index], spoken);
+        sung[index] = {setToNotes(spoken.audio, pins, pitchesOf(lines[index])), pins.front().sung};
+    });
+    Audio vocal;
+    for (const auto& [audio, start] : sung) {
+        if (start < 0s) throw BakeError(lines.front().text, "needs an introduction");
+        vocal.mixIn(audio, start);
+    }
+    return vocal;
+}
+
+Digest bakeSong(const Song& song, const Cache& cache) try {
+    Digest digest = digestOf({singingVersion, song.abc});
+    if (!cache.has(digest)) cache.put(digest, encodeMp3(mix(song)));
+    return digest;
+} catch (const std::runtime_error& error) {
+    throw BakeError(song.origin, error.what());
+}
+
+}  // namespace vombu::bake
