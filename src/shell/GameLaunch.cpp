@@ -11,10 +11,6 @@ namespace {
 
 constexpr double homeHeight = 0.12;  // of the screen's
 
-File storedClip(std::string_view pack, const MenuItem& item) {
-    return clipFile(downloads::packFolder(pack) / downloads::clipFolderName / item.openfile);
-}
-
 }  // namespace
 
 GameLaunch::GameLaunch(Stage& stage, const Screen& screen, GameRegistry games,
@@ -45,19 +41,20 @@ void GameLaunch::loadClip(const MenuItem& item) {
         return;
     }
     const std::string pack = packHolding(item);
-    layer.scope.loadClip(storedClip(pack, item), loaded, [this, pack](const std::string& reason) {
-        stage.world().journal.error(reason);
-        // With the broken pack gone, the thumbnail offers the download again.
-        if (!pack.empty()) downloadManager.removePack(pack);
-        fail();
-    });
+    layer.scope.loadClip(storedClipFile(pack, item.openfile), loaded,
+                         [this, pack](const std::string& reason) {
+                             stage.world().journal.error(reason);
+                             // With the broken pack gone, the thumbnail offers the download again.
+                             if (!pack.empty()) downloadManager.removePack(pack);
+                             fail();
+                         });
 }
 
 // Of several packs, the first that has the game's clip.
 std::string GameLaunch::packHolding(const MenuItem& item) const {
     const auto packs = downloads::packsOf(item.downloadname);
     for (const downloads::ListItem& pack : packs) {
-        if (stage.world().files.exists(storedClip(pack.name, item))) return pack.name;
+        if (stage.world().files.exists(storedClipFile(pack.name, item.openfile))) return pack.name;
     }
     return packs.front().name;
 }

@@ -35,6 +35,9 @@ MainDoc::MainDoc(Stage& stage, Setup setup)
       packButtons(stage, screen, _downloadContent, playOrder, [this] { rebuildMenu(); }),
       game(stage, screen, std::move(setup.games), _downloadContent,
            {.homeTapped = [this] { backFromGames(); }, .failed = [this] { moveTo(scenes::menu); }}),
+      rhyme(stage, screen, _downloadContent,
+            {.completed = [this] { moveTo(scenes::transition); },
+             .left = [this] { moveTo(scenes::reloadMenu); }}),
       transition(stage, screen, [this] { openNextItem(); }) {
     defineScenes();
     setUpDevice();
@@ -53,6 +56,7 @@ void MainDoc::defineScenes() {
     define(scenes::menu, [this] { showMenu(); });
     define(scenes::reloadMenu, [this] { moveTo(scenes::menu); });
     define(scenes::game, [this] { launchGame(); });
+    define(scenes::rhyme, [this] { launchRhyme(); });
     define(scenes::transition,
            [this] { transition.play(menuClipFile(playOrder.current().transition)); });
 }
@@ -130,6 +134,11 @@ void MainDoc::launchGame() {
     if (!game.open(sectionName + "." + item.openfile, item)) return moveTo(scenes::menu);
     logGameEvent("Game Opened");
     if (!playOrder.chained()) logGameEvent("Game Opened by Icon");
+}
+
+void MainDoc::launchRhyme() {
+    music.removeInstrumental();
+    rhyme.open(playOrder.current().openfile);
 }
 
 void MainDoc::backFromGames() {

@@ -5,6 +5,7 @@
 #include "shell/Intro.hpp"
 #include "shell/MenuMusic.hpp"
 #include "shell/PackButtons.hpp"
+#include "shell/RhymeLaunch.hpp"
 #include "shell/Transition.hpp"
 #include "shell/menu/Menu.hpp"
 
@@ -15,6 +16,8 @@ namespace vombu::shell {
 //
 //     splash -> readingMenu -> menu -> game -> transition -> game -> ...
 //                               ^-------'----------'   Home, the back key, the background
+//
+// A rhyme takes the place of a game, but only Home leaves it.
 class MainDoc {
 public:
     struct Setup {
@@ -48,6 +51,7 @@ private:
     void openItem(const MenuItem& item);
     void openNextItem();
     void launchGame();
+    void launchRhyme();
     void backFromGames();
     void gotoNextGameFrame();
     void logGameEvent(std::string_view name);
@@ -71,6 +75,7 @@ private:
     Menu mainMenu;
     PackButtons packButtons;
     GameLaunch game;
+    RhymeLaunch rhyme;
     Transition transition;
     bool hasFailed = false;
 };

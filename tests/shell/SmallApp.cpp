@@ -112,8 +112,8 @@ std::string menuXml(const Bands& bands) {
                " logoscale='scalingwidth-0.32'>";
         std::map<int, int> placedInRow;
         for (const Button& button : bands[band]) {
-            xml << "<button scale='scalingwidth-0.15' gotoscene='1-LoadGames' belowlogo='" << band
-                << "' row='" << button.row << "' column='"
+            xml << "<button scale='scalingwidth-0.15' gotoscene='" << button.gotoscene
+                << "' belowlogo='" << band << "' row='" << button.row << "' column='"
                 << 0.15 + 0.175 * placedInRow[button.row]++ << "' openfile='" << button.openfile
                 << "' downloadname='" << button.downloadname << "' inappunlockswf='"
                 << (button.downloadname.empty() ? "free" : "") << "' transition='"
@@ -167,6 +167,7 @@ void SmallApp::writeLibrary(const Strings& without) const {
                          {"main_indicator", block({0, 0, 20, 10}, 5)},
                          {"extraspace", block({0, 0, 11, 11})},
                          {"downloadAllNew", block({-30, 0, 30, 10})},
+                         {"mask_mc", block({0, 0, 13, 13})},
                          {"btnHome", block({0, 0, 12, 12})},
                          {"cover", block(Rect::centred(50, 10))},
                          {"MainProcBar", downloadPanel()}}));

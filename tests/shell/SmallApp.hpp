@@ -20,6 +20,7 @@ struct Button {
     int row = 0;
     std::string thumbnail = "thumb.clip";
     std::string transition = "transition.clip";
+    std::string gotoscene = "1-LoadGames";
 };
 using Bands = std::vector<std::vector<Button>>;
 
