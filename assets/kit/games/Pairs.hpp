@@ -1,0 +1,39 @@
+#pragma once
+
+#include "kit/Monsters.hpp"
+
+// What the pair games share.
+namespace vombu::art::pairs {
+
+// What a card shows, around its middle and at the size the game gives it.
+struct Figure {
+    Art calm;
+    Art glad = calm;
+    Art sorry = calm;
+    Point anchor = {};    // where it stands or hangs; it grows and rocks about this
+    Art support = Art();  // behind it, and keeps still: a shadow, a cord
+};
+
+// A square card of this height that is idle, picked, matched or missed on its frames 1 to 4.
+Art playingCard(const Figure& figure, double height);
+// The light behind a picked card, for one of 200 across.
+Art halo();
+
+struct Pair {
+    Art top, bottom;
+};
+
+struct Theme {
+    Art backdrop;  // may have a child `host`
+    std::vector<Pair> pairs;
+};
+
+// The game's clip, with a frame for each theme. The guests come up to cheer at the end.
+Art scene(const std::vector<Theme>& themes, const std::vector<Art>& guests);
+// Two of the games carry this empty cover, and never show it.
+void addLevelComplete(const Art& scene);
+
+// Idle, but for one reaction whenever it is played from the label "cheer" or "sad".
+Art host(Species species, const Outfit& outfit = {});
+
+}  // namespace vombu::art::pairs
