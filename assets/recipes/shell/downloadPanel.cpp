@@ -28,7 +28,8 @@ Art parachute(const Hue& canopy, const Hue& paper) {
 // They keep clear of the board on the widest screen, and two are still seen on the narrowest.
 Art cover() {
     const Art sky;
-    sky.add(picture("hills"));
+    // Soft scenery, baked smaller so that the frame that first shows it is not late.
+    sky.add(picture("hills")).sharpness(0.75);
     const Art airship = drawing("shell/download/airship", red);
     sky.add(looping(airship, 150, floating, 8)).at(-370, -70).scaled(0.72);
     sky.add(parachute(orange, blue)).at(368, -140).scaled(0.62);
