@@ -25,6 +25,14 @@ Art blinkingFace(int frames) {
     return face;
 }
 
+Art withFace(Shape kind, const Hue& hue, const Art& face) {
+    const ShapeLook look = lookOf(kind);
+    const Art figure;
+    figure.add(shape(kind, hue));
+    figure.add(face).at(0, look.faceY).scaled(look.faceScale).decoration();
+    return figure;
+}
+
 }  // namespace
 
 std::string nameOf(Shape kind) {
@@ -38,14 +46,15 @@ Art shape(Shape kind, const Hue& hue) {
 Art smilingShape(Shape kind, const Hue& hue) {
     // Each kind has its own pace, so that a row of them does not blink as one.
     const int framesBetweenBlinks = 85 + 7 * static_cast<int>(kind);
-    const ShapeLook look = lookOf(kind);
-    const Art figure;
-    figure.add(shape(kind, hue));
-    figure.add(blinkingFace(framesBetweenBlinks))
-        .at(0, look.faceY)
-        .scaled(look.faceScale)
-        .decoration();
-    return figure;
+    return withFace(kind, hue, blinkingFace(framesBetweenBlinks));
+}
+
+Art laughingShape(Shape kind, const Hue& hue) {
+    return withFace(kind, hue, drawing("props/face#laugh"));
+}
+
+Art sorryShape(Shape kind, const Hue& hue) {
+    return withFace(kind, hue, drawing("props/face#sorry"));
 }
 
 Art shapeSlot(Shape kind, const Hue& hue) {

@@ -28,6 +28,8 @@ std::string nameOf(Shape kind);
 Art shape(Shape kind, const Hue& hue);
 // With a face, which blinks now and then.
 Art smilingShape(Shape kind, const Hue& hue);
+Art laughingShape(Shape kind, const Hue& hue);
+Art sorryShape(Shape kind, const Hue& hue);
 // The dashed, empty place where such a shape belongs.
 Art shapeSlot(Shape kind, const Hue& hue);
 

@@ -8,7 +8,9 @@ namespace {
 constexpr int total_activity = 6;  // rounds
 constexpr int pairsPerRound = 3;
 constexpr double columnStep = 0.25;  // of the screen's width
+constexpr double hostWidth = 0.13;
 constexpr double handHeight = 0.2;   // of its height
+constexpr Point hostAt{0.91, 0.93};  // of its width and height
 
 // "obj7" in the top row pairs with "cpy7" in the bottom row.
 const std::string topPrefix = "obj", bottomPrefix = "cpy";
@@ -34,14 +36,18 @@ void PairsGame::startGame() {
     count = 0;
     const int theme = shuffledRange(1, std::ssize(rules.cardHeights)).front();
     _mainMc.gotoAndStop(theme);
-    layOutCovers();
+    layOut();
     gamePlay(rules.cardHeights.at(theme - 1));
     tutorial ? pointAt(_currenttemp.front()) : openUnmatched();
 }
 
-void PairsGame::layOutCovers() const {
+void PairsGame::layOut() const {
     fillScreen(_mainMc["bg"]);
     scalingheight(_mainMc["dragHand"], handHeight);
+    if (const Clip host = _mainMc.find("host")) {
+        scalingwidth(host, hostWidth);
+        placing(host, hostAt.x * _width, hostAt.y * _height);
+    }
     for (const auto* name : {"removeClick", "victoryAnimation", "levelcomplete"}) {
         if (const Clip cover = _mainMc.find(name)) {
             fillScreen(cover);
@@ -151,7 +157,7 @@ void PairsGame::miss(const Clip& first, const Clip& second) {
 
 // There is no host where the cards carry the cast themselves.
 void PairsGame::hostReacts(std::string_view reaction) const {
-    if (const Clip host = _mainMc.find("bg.host")) host.gotoAndPlay(reaction);
+    if (const Clip host = _mainMc.find("host")) host.gotoAndPlay(reaction);
 }
 
 // A pair has vanished.
@@ -177,6 +183,7 @@ void PairsGame::afterVictory() {
 void PairsGame::celebrate() {
     _homeBtn.hide();
     playEffect("emotions/Cheerkids1");
+    hostReacts("cheer");
     playOnce(_mainMc["confity"], _mainMc["confity.cheer"], [this] { finish(); });
 }
 

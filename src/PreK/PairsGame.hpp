@@ -26,7 +26,7 @@ private:
 
     void begin() override;
     void startGame();
-    void layOutCovers() const;
+    void layOut() const;
     void gamePlay(double theme_size);
     void dealRow(const std::string& prefix, const std::vector<int>& numbers, double row,
                  double theme_size);

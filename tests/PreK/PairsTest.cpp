@@ -166,5 +166,28 @@ TEST(MatchTheNumbers, PairsThatOverlapEndTheRoundOnce) {
     EXPECT_EQ(row(game, "obj").size(), 3);
 }
 
+TEST(MatchTheShapes, AChildHearsEachShapeThatShePairs) {
+    const std::vector<std::string> shapes{"circle", "square",   "rectangle", "heart",
+                                          "oval",   "triangle", "star",      "diamond"};
+    GameSession game("PreK_MatchTheShapes");
+    playSixRounds(
+        game, [&](int number) { return shapes.at(number - 1); },
+        [](const std::vector<Clip>& top) { EXPECT_EQ(top[0].position(), Point(320, 288)); });
+}
+
+TEST(MatchThePatterns, EveryThemeComesUpWithItsOwnCardHeight) {
+    const std::vector<double> heights{0.28, 0.22, 0.22, 0.18};
+    std::set<int> themes;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        GameSession game("PreK_MatchThePatterns", {.seed = seed});
+        playSixRounds(game, {}, [&](const std::vector<Clip>& top) {
+            themes.insert(game.root.currentFrame());
+            EXPECT_NEAR(top[0].height(), 720 * heights.at(game.root.currentFrame() - 1), 0.01);
+            EXPECT_NEAR(game["bg"].height(), 720 * 1.01, 0.01);
+        });
+    }
+    EXPECT_THAT(themes, ElementsAre(1, 2, 3, 4));
+}
+
 }  // namespace
 }  // namespace vombu::test

@@ -22,6 +22,10 @@ Child addAnchored(const Art& timeline, const Art& look, Point anchor) {
     return timeline.add(shifted).at(anchor);
 }
 
+Art halo() {
+    return looping(drawing("games/pairs/halo"), 36, pulse, 0.04).box(effectBox);
+}
+
 Art resting(const Figure& figure) {
     constexpr int frames = 14;
     const Art rest = Art(frames).startsStopped().label("arrive", 2).restsAtEnd();
@@ -68,13 +72,13 @@ Art losing(const Figure& figure) {
 // The fingertip keeps clear of what the card shows.
 Art guidingHand() {
     const Art guide = Art().box({0, 0, 100, 0.2 * screenHeight});
-    guide.add(tappingHand()).at(40, 36);
+    guide.add(tappingHand()).at(32, 26);
     return guide;
 }
 
 Art finale(const std::vector<Art>& guests) {
     constexpr int frames = 130;
-    constexpr double spacing = 270, ground = 290, below = 400;
+    constexpr double spacing = 250, ground = 272, below = 400;
     const Art cheer = Art(frames).startsStopped();
     double x = -spacing * (std::ssize(guests) - 1) / 2;
     for (int first = 2; const Art& guest : guests) {
@@ -89,8 +93,7 @@ Art finale(const std::vector<Art>& guests) {
     return confity;
 }
 
-void addTheme(const Art& root, int frame, const Theme& theme) {
-    root.add("bg", theme.backdrop).on(frame);
+void addCards(const Art& root, int frame, const Theme& theme) {
     for (int number = 1; const Pair& pair : theme.pairs) {
         const std::string key = std::to_string(number++);
         root.add("obj" + key, pair.top).on(frame).hidden();
@@ -99,10 +102,6 @@ void addTheme(const Art& root, int frame, const Theme& theme) {
 }
 
 }  // namespace
-
-Art halo() {
-    return looping(drawing("games/pairs/halo"), 36, pulse, 0.04).box(effectBox);
-}
 
 Art playingCard(const Figure& figure, double height) {
     const Rect box = Rect::centred(height, height);
@@ -115,9 +114,12 @@ Art playingCard(const Figure& figure, double height) {
     return card;
 }
 
-Art scene(const std::vector<Theme>& themes, const std::vector<Art>& guests) {
+Art scene(const std::vector<Theme>& themes, const std::vector<Art>& guests,
+          const std::optional<Art>& host) {
     const Art root = Art(themes.size()).startsStopped();
-    for (int frame = 1; const Theme& theme : themes) addTheme(root, frame++, theme);
+    for (int frame = 1; const Theme& theme : themes) root.add("bg", theme.backdrop).on(frame++);
+    if (host) root.add("host", *host).height(monsterHeight).decoration();
+    for (int frame = 1; const Theme& theme : themes) addCards(root, frame++, theme);
     root.add("dragHand", guidingHand()).hidden().decoration();
     const Art cover = Art().box(backdropBox);
     cover.add(hitArea(backdropBox));

@@ -16,20 +16,20 @@ struct Figure {
 
 // A square card of this height that is idle, picked, matched or missed on its frames 1 to 4.
 Art playingCard(const Figure& figure, double height);
-// The light behind a picked card, for one of 200 across.
-Art halo();
 
 struct Pair {
     Art top, bottom;
 };
 
 struct Theme {
-    Art backdrop;  // may have a child `host`
+    Art backdrop;
     std::vector<Pair> pairs;
 };
 
-// The game's clip, with a frame for each theme. The guests come up to cheer at the end.
-Art scene(const std::vector<Theme>& themes, const std::vector<Art>& guests);
+// The game's clip, with a frame for each theme. The host stands by all through it, and the
+// guests come up to cheer at the end.
+Art scene(const std::vector<Theme>& themes, const std::vector<Art>& guests,
+          const std::optional<Art>& host = {});
 // Two of the games carry this empty cover, and never show it.
 void addLevelComplete(const Art& scene);
 

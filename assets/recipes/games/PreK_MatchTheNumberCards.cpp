@@ -1,0 +1,100 @@
+#include "bake/studio/Studio.hpp"
+#include "kit/Effects.hpp"
+#include "kit/Motions.hpp"
+#include "kit/Numerals.hpp"
+#include "kit/Places.hpp"
+#include "kit/Thumbnail.hpp"
+#include "kit/games/Pairs.hpp"
+
+namespace vombu::art::recipes {
+namespace {
+
+enum State { rest = 1, picked = 2, matched = 3, missed = 4 };
+
+// Four cards of this width just fit a 4:3 screen.
+const Rect cardBox = Rect::centred(150, 0.2 * screenHeight);
+
+Art plaque(const std::string& look) {
+    return drawing("games/pairs/plaque", {{"look", look}});
+}
+
+// The numeral over as many berries, with a gap after the fifth.
+Art face(int number) {
+    constexpr double step = 10.4, gap = 4;
+    const Art both;
+    both.add(numeral(number, purple)).at(0, -8).height(80);
+    const double first = -((number - 1) * step + (number > 5 ? gap : 0)) / 2;
+    for (int berry = 0; berry < number; ++berry) {
+        both.add(dot(red)).at(first + berry * step + (berry < 5 ? 0 : gap), 41).height(9.6);
+    }
+    return both;
+}
+
+Art numberCard(int number) {
+    constexpr int frames = 28;
+    const Motion lifted{
+        {{Property::scaleX, {{rest, 1}, {picked, 1.1}, {missed, 1.1}, {missed + 6, 1}}},
+         {Property::scaleY, {{rest, 1}, {picked, 1.1}, {missed, 1.1}, {missed + 6, 1}}}}};
+    const Motion acting = lifted + shake(missed, frames - 3, 10);
+    const Art looks = states(
+        {plaque("bamboo"), plaque("leaves"), plaque("stone"), plaque("tiger"), plaque("blossom")});
+
+    const Art card = Art(frames).startsStopped().restsAtEnd().box(cardBox);
+    card.add(looping(drawing("games/pairs/gilding"), 30, pulse, 0.02))
+.during(picked, matched).decoration();
+    card.add("frm", looks).with(acting);
+    card.add(face(number)).with(acting);
+    card.add(starBurst(28)).height(170).on(matched);
+    return card;
+}
+
+// Its origin is at its top, so that it hangs from the edge of any screen.
+Art signboard() {
+    const Art sign = Art().box({-130, 0, 260, 0.15 * screenHeight});
+    sign.add(drawing("games/pairs/signboard"));
+    sign.add("cardTxt", textField("", whiteText(56, orange), {-90, 20, 180, 68}));
+    return sign;
+}
+
+Outfit explorer() {
+    return {.head = Gear{drawing("games/pairs/hats#helmet")}};
+}
+
+Art portrait() {
+    const Art picture;
+    picture.add(places::still("jungle"));
+    picture.add(monster(Species::momo, Act::cheer, explorer())).at(0, 335).height(330);
+    for (const int side : {-1, 1}) {
+        const Art card;
+        card.add(plaque("bamboo"));
+        card.add(face(5));
+        picture.add(card).at(148 * side, -140).scaled(1.8).turned(7 * side);
+    }
+    return picture;
+}
+
+}  // namespace
+
+// An explorer has found twelve number cards in a jungle clearing.
+void PreK_MatchTheNumberCards(Studio& studio) {
+    const Art clip;
+    clip.add("bg", places::jungle());
+    clip.add("host", pairs::host(Species::momo, explorer()).box({-112, -200, 224, 200}))
+        .height(0.29 * screenHeight)
+        .decoration();
+    clip.add("cardName", signboard()).decoration();
+    for (int number = 1; const std::string word : {"one", "two", "three", "four", "five", "six",
+                                                   "seven", "eight", "nine", "ten"}) {
+        const Art card = numberCard(number++);
+        clip.add("box" + word, card).hidden();
+        clip.add("box" + word, card).hidden();
+    }
+    clip.add("victoryAnimation", confetti(60).startsStopped()).hidden();
+    studio.game({.name = "PreK_MatchTheNumberCards",
+                 .title = "Number Cards",
+                 .clip = clip,
+                 .thumbnail = thumbnail("Number Cards", portrait(), yellow),
+                 .sounds = {"Bg15"}});
+}
+
+}  // namespace vombu::art::recipes
