@@ -138,7 +138,8 @@ TEST(MatchTheNumbers, ACardHeldWhileAPairVanishesPairsNeitherWithItselfNorTwice)
     EXPECT_EQ(game.child.timesHeard("Sfx pick"), 4);
     EXPECT_EQ(top[1].currentFrame(), picked);
 
-    tapBoth(game, top[2], top[1]);
+    // The next pair opens it once more, and a tap must then not undo its match.
+    game.child.tap(top[2]);
     game.child.wait(2s);
     tapBoth(game, top[2], partnerOf(top[2]));
     game.child.tap(top[1]);

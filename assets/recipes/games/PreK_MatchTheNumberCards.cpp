@@ -41,7 +41,8 @@ Art numberCard(int number) {
 
     const Art card = Art(frames).startsStopped().restsAtEnd().box(cardBox);
     card.add(looping(drawing("games/pairs/gilding"), 30, pulse, 0.02))
-.during(picked, matched).decoration();
+        .during(picked, matched)
+        .decoration();
     card.add("frm", looks).with(acting);
     card.add(face(number)).with(acting);
     card.add(starBurst(28)).height(170).on(matched);

@@ -27,9 +27,10 @@ Art bucket(int number, Act act) {
     constexpr Hue paints[] = {orange, pink, teal, red, blue, yellow, purple, green};
     const Hue& paint = paints[(number - 1) % std::size(paints)];
     const Species bather = allSpecies[(number - 1) % allSpecies.size()];
+    const Hue fur = number <= std::ssize(allSpecies) ? hueOf(bather) : yellow;
     const Art whole;
     whole.add(drawing("games/pairs/bucket#back", paint));
-    whole.add(monster(bather, act, {.shadow = false}))
+    whole.add(monster(bather, fur, act, {.shadow = false}))
         .at(0, -20)
         .height(124)
         .startingAt(act == Act::idle ? 1 + 7 * number : 1);
