@@ -40,7 +40,7 @@ Art numberCard(int number) {
         {plaque("bamboo"), plaque("leaves"), plaque("stone"), plaque("tiger"), plaque("blossom")});
 
     const Art card = Art(frames).startsStopped().restsAtEnd().box(cardBox);
-    card.add(looping(drawing("games/pairs/gilding"), 30, pulse, 0.02))
+    card.add(looping(drawing("games/pairs/picked-edge"), 30, pulse, 0.02))
         .during(picked, matched)
         .decoration();
     card.add("frm", looks).with(acting);
