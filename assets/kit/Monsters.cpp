@@ -10,6 +10,7 @@ namespace {
 
 constexpr Point palm{0, 44};      // from the shoulder, of a hanging arm
 constexpr double gapeDepth = 18;  // from the upper lip to the middle of an open mouth
+constexpr double faceTurn = 4;    // how far the face slides when the monster is turned
 
 // Where the joints are in a monster's drawing; of a pair, the left one.
 struct Build {
@@ -72,7 +73,7 @@ private:
 
     // A walker trails its tail. Tentacles begin in the middle, and wagging would sink them.
     void addTail(Point root) const {
-        const Bone rump = act == Act::walk ? torso.mirrored() : torso;
+        const Bone rump = act == Act::walk || outfit.turnedRight ? torso.mirrored() : torso;
         rump.bent(root, root.x == 0 ? Motion{} : acting.tail).carry(timeline, part("tail"));
     }
 
@@ -93,7 +94,7 @@ private:
     }
 
     void addFace() const {
-        const Bone face = torso.limb({}, acting.face);
+        const Bone face = torso.limb({outfit.turnedRight ? faceTurn : 0, 0}, acting.face);
         face.carry(timeline, part("cheeks"));
 
         const Bone gaze = face.limb({}, gazeToFit());
@@ -168,6 +169,28 @@ Art monster(Species species, const Hue& hue, Act act, const Outfit& outfit) {
 
 Art monster(Species species, Act act, const Outfit& outfit) {
     return monster(species, hueOf(species), act, outfit);
+}
+
+Art cheeringCrowd(int frames, const std::vector<Species>& crowd, double width,
+                  const Outfit& outfit) {
+    constexpr double sunk = 300;
+    constexpr int moveFrames = 11, lagFrames = 2;
+    const Art all = Art(frames).box(backdropBox).restsAtEnd();
+    for (int index = 0; const Species species : crowd) {
+        const int first = 2 + lagFrames * index, last = frames - 1;
+        all.add(monster(species, Act::cheer, outfit))
+            .at(width * ((index + 0.5) / std::ssize(crowd) - 0.5), backdropBox.bottom() - 8)
+            .scaled(0.9)
+            .during(first, last)
+            .startingAt(1 + 7 * index)
+            .y({{first, sunk},
+                {first + moveFrames, 0, Ease::backOut},
+                {last - moveFrames, 0},
+                {last, sunk, Ease::backIn}})
+            .decoration();
+        ++index;
+    }
+    return all;
 }
 
 int framesOf(Act act) {

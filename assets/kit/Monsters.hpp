@@ -61,12 +61,18 @@ struct Outfit {
     std::optional<Gear> rightHand = {};  // likewise
     bool arms = true;
     bool shadow = true;
+    bool turnedRight = false;  // its face is towards the right, and its tail trails
 };
 
 // One timeline of `framesOf(act)` frames with the box `monsterBox`.
 Art monster(Species species, const Hue& hue, Act act = Act::idle, const Outfit& outfit = {});
 // In its own hue.
 Art monster(Species species, Act act = Act::idle, const Outfit& outfit = {});
+
+// They jump up along this width of the screen's foot, cheer and sink again. It is an effect, like
+// those of Effects.hpp that fill the screen.
+Art cheeringCrowd(int frames, const std::vector<Species>& crowd, double width,
+                  const Outfit& outfit = {});
 
 int framesOf(Act act);
 Hue hueOf(Species species);
