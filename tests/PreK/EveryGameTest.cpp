@@ -72,7 +72,7 @@ TEST_P(EveryGame, ReplaysExactlyAndHasItsPicturesTaken) {
         RandomPlayer player(second, 1);
         for (std::size_t moment = 0; moment < std::size(moments); ++moment) {
             player.playUntil(frames[moment]);
-            if (moment == 1) player.playUntilInTheThickOfIt(frames[2]);
+            if (moment == 1) player.playUntilInTheThickOfIt(length * 3 / 5);
             second.child.takePicture(shotName(GetParam(), shape, moments[moment]));
         }
         player.playUntil(patience);
