@@ -2,6 +2,7 @@
 
 #include "PreK/Registry.hpp"
 #include "app/App.hpp"
+#include "common/Sounds.hpp"
 #include "runtime/DisplayList.hpp"
 #include "shell/ClipFiles.hpp"
 #include "support/Built.hpp"
@@ -68,6 +69,23 @@ TEST(ShippedMenu, EveryItemOpensFromItsThumbnailAndHasItsTransition) {
         running.child.tap(running.child.see("btnHome"));
         EXPECT_TRUE(running.stage.loadClip(shell::menuClipFile(item.transition)).find("bg"));
     }
+}
+
+TEST(ShippedMenu, AGamesPartingSoundOutlastsItsTeardownAndTheReturnToTheMenu) {
+    RunningApp running;
+    running.waitForMenu();
+    running.child.tap(running.menu.reveal("PreK_PopTheCorrectNumber"));
+    running.child.wait(2s);
+    running.child.forgetSounds();
+    running.child.tap(running.child.see("btnHome"));
+    EXPECT_THAT(running.child.heard(), testing::UnorderedElementsAre("option3", "Sfx pick"));
+
+    // A second pick, begun at the same moment, shows how long the first must last.
+    Scope ear(running.stage);
+    const Channel twin = ear.play(effectFile("Sfx/Sfx pick"));
+    for (; twin.playing(); running.screen.tick()) ASSERT_EQ(running.stage.soundCount(), 3);
+    EXPECT_TRUE(running.menu.built());
+    EXPECT_EQ(running.stage.soundCount(), 1);
 }
 
 TEST(ShippedMenu, NoThumbnailOverlapsAnother) {
