@@ -219,6 +219,13 @@ Art risingBalloons(int frames) {
     return effect.art;
 }
 
+Art celebration(const Art& show) {
+    show.add(confetti(show.frames() - 1)).from(2);
+    const Art holder = Art().box(backdropBox);
+    holder.add("cheer", show.startsStopped());
+    return holder;
+}
+
 Art starBurst(int frames) {
     Effect effect(frames, effectBox);
     addSwell(effect, flash("halo", yellow), effect.life(0, 0.5), 0.5, 1.3);

@@ -124,12 +124,12 @@ private:
         phase.atLastFrame(player["bow"], [this] { player.gotoAndStop("waitng"); });
     }
 
-    // The art sizes the archer so that these reach their bubbles. Beyond 20:9 the flattest shot
-    // would fall short.
+    // The art sizes the archer so that these reach their bubbles. Only on a screen squarer than 4:3
+    // or wider than 20:9 does the steepest or the flattest shot need more lift.
     double aimFor(const Clip& bubble) const {
-        if (bubble.name() == "opt1") return -0.65;
-        if (bubble.name() == "opt3") return -0.42;
         const double shape = _width / _height;
+        if (bubble.name() == "opt1") return shape < 1.3 ? -0.8 : -0.65;
+        if (bubble.name() == "opt3") return -0.42;
         if (shape > 2.25) return -0.3;
         return shape > 1.5 ? -0.21 : -0.12;
     }

@@ -12,9 +12,9 @@ using testing::ElementsAre;
 
 const std::string name = "PreK_ShootTheNumbers";
 constexpr const char* bubbles[] = {"opt1", "opt3", "opt2"};  // from the top down
-constexpr Size screens[] = {{960, 720},   {1080, 720},  {1152, 720},  {1280, 720},
-                            {1440, 720},  {1600, 720},  {1680, 720},  {1800, 720},
-                            {1920, 1440}, {2560, 1440}, {3200, 1440}, {800, 480}};
+constexpr Size screens[] = {{960, 720},   {1080, 720}, {1152, 720},  {1280, 720},  {1440, 720},
+                            {1600, 720},  {1680, 720}, {1800, 720},  {1920, 1440}, {2560, 1440},
+                            {3200, 1440}, {800, 480},  {1280, 1024}, {840, 720}};
 
 struct Archery : GameSession {
     explicit Archery(const Conditions& conditions = {}) : GameSession(name, conditions) {

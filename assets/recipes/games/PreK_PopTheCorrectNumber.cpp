@@ -108,18 +108,14 @@ Art victory() {
 
 Art finale() {
     constexpr int frames = 130;
-    const Art cheer = Art(frames).startsStopped();
+    const Art cheer(frames);
     addFireworks(cheer, {{-320, -90}, {300, -170}, {0, -40}, {360, -30}, {-240, -20}, {120, -120}},
                  18);
     cheer
         .add(cheeringCrowd(frames - 1, {Species::zib, Species::momo, Species::lulu, Species::ollie},
                            840, clownHat(purple)))
         .from(2);
-    cheer.add(confetti(frames - 1)).from(2);
-
-    const Art holder = Art().box(backdropBox);
-    holder.add("cheer", cheer);
-    return holder;
+    return celebration(cheer);
 }
 
 Art portrait() {

@@ -64,7 +64,7 @@ Art transition() {
 // The archer has won the tournament's cup.
 Art prizeGiving() {
     constexpr int frames = 130;
-    const Art cheer = Art(frames).startsStopped();
+    const Art cheer(frames);
     cheer.add(starBurst(40)).at(50, -55).height(420).from(2);
     cheer.add(drawing("games/archery/cup"))
         .at(50, -55)
@@ -74,11 +74,7 @@ Art prizeGiving() {
     cheer.add(cheeringCrowd(frames - 1, {Species::lulu, Species::zib, Species::tok}, 470))
         .at(175, 0)
         .from(2);
-    cheer.add(confetti(frames - 1)).from(2);
-
-    const Art holder = Art().box(backdropBox);
-    holder.add("cheer", cheer);
-    return holder;
+    return celebration(cheer);
 }
 
 Art portrait() {
