@@ -219,7 +219,7 @@ Art risingBalloons(int frames) {
     return effect.art;
 }
 
-Art celebration(const Art& show) {
+Art cheerUnderConfetti(const Art& show) {
     show.add(confetti(show.frames() - 1)).from(2);
     const Art holder = Art().box(backdropBox);
     holder.add("cheer", show.startsStopped());

@@ -14,7 +14,7 @@ Art confetti(int frames = 120);
 Art starShower(int frames = 50);
 Art risingBalloons(int frames = 120);
 // A still clip whose child `cheer` waits to be played: `show`, with confetti over it.
-Art celebration(const Art& show);
+Art cheerUnderConfetti(const Art& show);
 
 // These suit a thing the size of this box, and reach a little beyond it. Give them 8 frames or
 // more.

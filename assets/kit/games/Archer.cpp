@@ -113,7 +113,7 @@ Art hands() {
     const Art hands = Art(drawnFrame).startsStopped();
     const Point bowHand = grip + Point{-2, 12};
     const auto stringHand = [](int frame) { return nockOn(frame) + Point{-12, 2}; };
-    const auto shoulder = [](int frame) { return Point{-44 - 22 * pullOn(frame), -20}; };
+    const auto shoulder = [](int frame) { return Point{-42 - 10 * pullOn(frame), -26}; };
     addSpan(
         hands, piece("arm"),
         [](int) {

@@ -115,7 +115,7 @@ Art finale() {
         .add(cheeringCrowd(frames - 1, {Species::zib, Species::momo, Species::lulu, Species::ollie},
                            840, clownHat(purple)))
         .from(2);
-    return celebration(cheer);
+    return cheerUnderConfetti(cheer);
 }
 
 Art portrait() {

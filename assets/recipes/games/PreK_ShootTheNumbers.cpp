@@ -74,7 +74,7 @@ Art prizeGiving() {
     cheer.add(cheeringCrowd(frames - 1, {Species::lulu, Species::zib, Species::tok}, 470))
         .at(175, 0)
         .from(2);
-    return celebration(cheer);
+    return cheerUnderConfetti(cheer);
 }
 
 Art portrait() {
