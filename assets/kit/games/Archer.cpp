@@ -204,7 +204,7 @@ Art player() {
     };
 
     player.add(hitArea(playerBox));
-    player.add(drawing("games/archery/tub")).at(-192, 180).scaled(1.05).decoration();
+    player.add(drawing("games/archery/tub")).at(-196, 164).scaled(1.05).decoration();
     const Art pathDot = dot(yellow);
     for (int index = 1; index <= dotCount; ++index) {
         player.add("dot" + std::to_string(index), pathDot).height(19).hidden().decoration();

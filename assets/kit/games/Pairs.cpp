@@ -79,7 +79,7 @@ Art guidingHand() {
 Art finale(const std::vector<Art>& guests) {
     constexpr int frames = 130;
     constexpr double spacing = 250, ground = 272, below = 400;
-    const Art cheer = Art(frames).startsStopped();
+    const Art cheer(frames);
     double x = -spacing * (std::ssize(guests) - 1) / 2;
     for (int first = 2; const Art& guest : guests) {
         cheer.add(guest).at(x, ground).height(216).from(first).y(
@@ -87,10 +87,7 @@ Art finale(const std::vector<Art>& guests) {
         x += spacing;
         first += 5;
     }
-    cheer.add(confetti(frames - 1)).from(2);
-    const Art confity = Art().box(backdropBox);
-    confity.add("cheer", cheer);
-    return confity;
+    return cheerUnderConfetti(cheer);
 }
 
 void addCards(const Art& root, int frame, const Theme& theme) {
