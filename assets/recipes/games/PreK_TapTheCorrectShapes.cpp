@@ -106,8 +106,8 @@ Art question() {
 
     const Art board;
     board.add(panel(width, height, orange));
-    board.add("txt", textField("Tap on all the Rectangles", inkText(42), {-308, -30, 500, 58}));
-    board.add("sample", samples).at(256, 2).height(108);
+    board.add("txt", textField("Tap on all the Rectangles", inkText(42), {-308, -30, 530, 58}));
+    board.add("sample", samples).at(292, 2).height(116);
 
     const Art all = Art(frames).startsStopped().box(Rect::centred(width, height));
     all.add("board", board)
