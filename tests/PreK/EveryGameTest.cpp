@@ -66,18 +66,22 @@ TEST_P(EveryGame, ReplaysExactlyAndHasItsPicturesTaken) {
     for (const Shape& shape : shapes) {
         GameSession first(GetParam(), {.size = shape.size});
         const long length = playToTheEnd(first, 1);
-        const long frames[] = {Frames(2s).count(), length * 2 / 5, length - 45};
 
         GameSession second(GetParam(), {.size = shape.size});
         RandomPlayer player(second, 1);
-        for (std::size_t moment = 0; moment < std::size(moments); ++moment) {
-            player.playUntil(frames[moment]);
-            if (moment == 1) player.playUntilInTheThickOfIt(length * 3 / 5);
-            second.child.takePicture(shotName(GetParam(), shape, moments[moment]));
-        }
+        player.playUntil(length - framesPerSecond * 3 / 2);
+        second.child.takePicture(shotName(GetParam(), shape, "celebration"));
         player.playUntil(patience);
         EXPECT_EQ(second.screen.stage().frame(), length);
         EXPECT_EQ(second.child.heard(), first.child.heard());
+
+        // This child stops to look, so that no wipe or burst hides the game.
+        GameSession third(GetParam(), {.size = shape.size});
+        third.child.wait(2s);
+        third.child.takePicture(shotName(GetParam(), shape, "start"));
+        RandomPlayer(third, 1).playUntil(length * 2 / 5);
+        third.child.wait(10s);
+        third.child.takePicture(shotName(GetParam(), shape, "play"));
     }
 }
 

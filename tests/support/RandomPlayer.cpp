@@ -1,6 +1,5 @@
 #include "support/RandomPlayer.hpp"
 
-#include <algorithm>
 #include <utility>
 
 namespace vombu::test {
@@ -27,18 +26,6 @@ void RandomPlayer::playUntil(long frame) {
     while (!game.tornDown() && game.screen.stage().frame() < frame) {
         step();
         game.screen.tick();
-    }
-}
-
-void RandomPlayer::playUntilInTheThickOfIt(long lastFrame) {
-    const Stage& stage = game.screen.stage();
-    for (int streak = 0; streak < framesPerSecond && stage.frame() < lastFrame;) {
-        playUntil(stage.frame() + 1);
-        if (game.tornDown()) return;
-        const auto touchable = [this](const Clip& clip) {
-            return clip != game.home && game.child.reach(clip);
-        };
-        streak = std::ranges::any_of(game.child.listening(), touchable) ? streak + 1 : 0;
     }
 }
 

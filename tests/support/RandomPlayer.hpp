@@ -12,9 +12,6 @@ public:
     // Until the game is over or the stage has reached that frame. Each frame is one step of the
     // same play, so it makes no difference in how many calls a game is played.
     void playUntil(long frame);
-    // Until there has been something to touch for a second on end, so that no wipe or celebration
-    // hides the game; at most until that frame.
-    void playUntilInTheThickOfIt(long lastFrame);
 
 private:
     struct Stroke {
