@@ -80,6 +80,7 @@ TEST_P(EveryGame, ReplaysExactlyAndHasItsPicturesTaken) {
         third.child.wait(2s);
         third.child.takePicture(shotName(GetParam(), shape, "start"));
         RandomPlayer(third, 1).playUntil(length * 2 / 5);
+        third.screen.stage().release({});  // she may be in the middle of a drag
         third.child.wait(10s);
         third.child.takePicture(shotName(GetParam(), shape, "play"));
     }
