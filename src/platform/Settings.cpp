@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "platform/Installation.hpp"
 #include "platform/graphics/Font.hpp"
 
 namespace vombu::platform {
@@ -22,14 +23,6 @@ fs::path userDataFolder() {
     const fs::path chosen = environment("XDG_DATA_HOME");
     return (chosen.is_absolute() ? chosen : fs::path(environment("HOME")) / ".local/share") /
            "vombu";
-}
-
-// Beside bin/ in the build folder, and under share/ once installed.
-fs::path assetsBesideProgram() {
-    std::error_code unknown;
-    const fs::path prefix = fs::read_symlink("/proc/self/exe", unknown).parent_path().parent_path();
-    const fs::path installed = prefix / "share/vombu/assets";
-    return fs::exists(installed, unknown) ? installed : prefix / "assets";
 }
 
 Size parseSize(const std::string& text) {
@@ -97,7 +90,7 @@ void addOptions(CLI::App& app, Settings& to) {
 
 std::variant<Settings, int> readSettings(const std::string& description, int argc, char** argv) {
     Settings settings{.storage = userDataFolder(),
-                      .assets = assetsBesideProgram(),
+                      .assets = besideProgram("assets"),
                       .seed = std::random_device()(),
                       // Never an option, since anyone can read a command line.
                       .analyticsKey = environment("VOMBU_ANALYTICS_KEY")};

@@ -2,8 +2,23 @@
 #include <iostream>
 
 #include "bake/Look.hpp"
+#include "bake/art/Drawings.hpp"
 
 using namespace vombu;
+
+namespace {
+
+void bakeEverything(const art::Studio& studio, const bake::Folders& folders) {
+    const bake::Report report = bake::bakeAll(studio, folders);
+    // A desktop wants the icon as one SVG file.
+    const bake::Drawings drawings(folders.sources / "drawings", folders.noto);
+    bake::writeFile(folders.output / "vombu.svg", drawings.get({"shell/icon"})->svg);
+    if (report.filesWritten == 0) return;
+    std::cout << "Baked " << report.clipsBaked << " clips; wrote " << report.filesWritten << " of "
+              << report.files << " files.\n";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const bake::Folders folders{.sources = VOMBU_SOURCES,
@@ -29,9 +44,8 @@ int main(int argc, char** argv) {
         art::runRecipes(studio);
         if (look->parsed()) {
             bake::look(studio, folders, request);
-        } else if (const auto report = bake::bakeAll(studio, folders); report.filesWritten > 0) {
-            std::cout << "Baked " << report.clipsBaked << " clips; wrote " << report.filesWritten
-                      << " of " << report.files << " files.\n";
+        } else {
+            bakeEverything(studio, folders);
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "downloads/ServerPaths.hpp"
+#include "platform/Installation.hpp"
 
 namespace vombu {
 namespace {
@@ -17,7 +18,7 @@ constexpr const char* loopback = "127.0.0.1";
 
 struct Options {
     int port = 0;
-    std::string site = VOMBU_SITE;
+    std::string site = platform::besideProgram("site");
     bool tethered = false;
 };
 
