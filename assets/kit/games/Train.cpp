@@ -32,7 +32,7 @@ constexpr double landscapeZoom = trainZoom * landscapeZoomShare / landscapeScale
 
 // Along the train, with the rail at y = 0.
 constexpr double coachX[] = {-302, -62};
-constexpr Point driverAt{125, -82};
+constexpr Point driverAt{124, -86};
 constexpr Point funnelTop{328, -240};
 // In a coach. No piece is wide enough to lie on both coaches' zones, or reaches one from the tray.
 constexpr Rect dropZone{-82, -250, 164, 180};
@@ -86,8 +86,8 @@ Art smoke() {
     return trail;
 }
 
-Art driver(Species species) {
-    const Outfit aboard{.shadow = false};
+Art driver(Species species, const Hue& cap) {
+    const Outfit aboard{.head = Gear{drawing("games/train/cap", cap)}, .shadow = false};
     const int cheering = 2 * framesOf(Act::cheer);
     const Art dance(cheering);
     dance.add(monster(species, Act::cheer, aboard));
@@ -102,7 +102,7 @@ void addEngine(const Art& train, const Theme& theme) {
     const Parameters trim{{"trim", std::string(theme.trim.name)}};
     train.add("smoke", smoke()).at(funnelTop).sharpness(1 / trainZoom);
     train.add(drawing("games/train/engine#behind", theme.engine, trim));
-    train.add("monster", driver(theme.driver)).at(driverAt).scaled(0.6);
+    train.add("monster", driver(theme.driver, theme.engine)).at(driverAt).scaled(0.57);
     train.add(drawing("games/train/engine#cabSide", theme.engine, trim));
     train.add("t1", wheel(theme.trim, 42)).at(122, -42);
     train.add("t3", wheel(theme.trim, 30)).at(322, -30);
@@ -122,7 +122,8 @@ Art pictureFrames(const Pictures& pictures, double height) {
 // Two seats for each of the category's pieces.
 Art slots(const Theme& theme, int category) {
     constexpr double seatWidth = 54;
-    const Art seats;
+    constexpr int rideFrames = 70;
+    const Art seats(rideFrames);
     for (int seat = 0; seat < 4; ++seat) {
         const int which = seat % 2, score = 1 + seat / 2;
         const Pictures& pictures = theme.loads.at(category - 1).category.pieces.at(which);
@@ -130,15 +131,17 @@ Art slots(const Theme& theme, int category) {
             .add("o" + std::to_string(pieceNumber(theme, category, which)) + "_" +
                      std::to_string(score),
                  pictureFrames(pictures, seatWidth + 2))
-            .at((seat - 1.5) * seatWidth, -118);
+            .at((seat - 1.5) * seatWidth, -118)
+            .with(floating(1, rideFrames + 1, seat % 2 == 0 ? 1.2 : -1.2));
     }
     return seats;
 }
 
-Art emptyCoach(const Load& load) {
+Art emptyCoach(const Load& load, const std::string& crest) {
     const auto& [left, middle, right] = load.category.sign;
     const Art coach;
-    coach.add(drawing("games/train/coach", load.coach, {{"habitat", load.category.habitat}}));
+    coach.add(drawing("games/train/coach", load.coach,
+                      {{"habitat", load.category.habitat}, {"crest", crest}}));
     coach.add(drawing(left)).at(-57, -198).height(41);
     coach.add(drawing(right)).at(57, -198).height(41);
     coach.add(drawing(middle)).at(0, -208).height(60);
@@ -148,7 +151,7 @@ Art emptyCoach(const Load& load) {
 Art coach(const Theme& theme, int number) {
     const Art looks = Art(2).startsStopped();
     for (int category = 1; category <= 2; ++category) {
-        looks.add(emptyCoach(theme.loads.at(category - 1))).on(category);
+        looks.add(emptyCoach(theme.loads.at(category - 1), theme.crest)).on(category);
         looks.add("BG", slots(theme, category)).on(category);
     }
     const std::string digit = std::to_string(number);
@@ -157,7 +160,7 @@ Art coach(const Theme& theme, int number) {
     whole.add("tyre1", wheel(theme.trim, 23)).at(-66, -23);
     whole.add("tyre2", wheel(theme.trim, 23)).at(66, -23);
     whole.add("hittest" + digit, hitArea(dropZone));
-    whole.add("burst" + digit, starBurst()).at(0, -122).height(170);
+    whole.add("burst" + digit, starBurst()).at(0, -122).height(125);
     return whole;
 }
 

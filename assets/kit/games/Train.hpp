@@ -18,6 +18,7 @@ struct Theme {
     // Its rail is at y = 120. The zoom shows x from -500 to 250 of it, above and below the coaches.
     Art landscape;
     Hue engine, trim;
+    std::string crest;  // the outline of the signboards, from games/train/coach
     Species driver;
     std::array<Load, 2> loads;  // categories 1 and 2
     int oddCategory;            // of the pieces o1 and o3

@@ -30,8 +30,8 @@ const Category roadways{
 
 const Category summer{"Summer",
                       "beach",
-                      {"noto/soft-ice-cream", "noto/sun", "noto/umbrella-on-ground"},
-                      {{{noto("sunglasses"), noto("ice cream", "soft-ice-cream"),
+                      {"games/train/beach-ball", "noto/sun", "noto/umbrella-on-ground"},
+                      {{{noto("sunglasses"), own("beach ball", "beach-ball"),
                          noto("swimsuit", "one-piece-swimsuit"), noto("sun hat", "womans-hat")},
                         {noto("shorts"), noto("beach umbrella", "umbrella-on-ground"),
                          noto("flip flop", "thong-sandal")}}}};
@@ -40,7 +40,8 @@ const Category winter{
     "Winter",
     "snow",
     {"noto/snowflake", "noto/snowman-without-snow", "games/train/woolly-hat"},
-    {{{noto("snowman", "snowman-without-snow"), noto("scarf"), noto("sled"), noto("gloves")},
+    {{{noto("snowman", "snowman-without-snow"), noto("scarf"), noto("sled"),
+       own("mittens", "mittens")},
       {own("winter hat", "woolly-hat"), noto("snowflake"), noto("ice skate", "ice-skate")}}}};
 
 const Category woodlandAnimals{"Land Animals",
@@ -55,11 +56,12 @@ const Category landAnimals{"Land Animals",
                            {{{noto("giraffe"), noto("monkey"), noto("cat"), noto("kangaroo")},
                              {noto("camel"), noto("zebra"), noto("tiger"), noto("rabbit")}}}};
 
-const Category birds{"Birds",
-                     "branch",
-                     {"noto/bird", "noto/parrot", "noto/owl"},
-                     {{{noto("parrot"), noto("eagle"), noto("crow", "black-bird"), noto("dove")},
-                       {noto("owl"), noto("bluebird", "bird"), noto("peacock")}}}};
+const Category birds{
+    "Birds",
+    "branch",
+    {"noto/bird", "noto/parrot", "noto/owl"},
+    {{{noto("parrot"), noto("eagle"), noto("blackbird", "black-bird"), noto("dove")},
+      {noto("owl"), noto("bluebird", "bird"), noto("peacock")}}}};
 
 const Category waterAnimals{"Water Animals",
                             "sea",
@@ -88,7 +90,7 @@ const Category farmAnimals{
     "Farm Animals",
     "farm",
     {"noto/pig", "noto/cow", "noto/rooster"},
-    {{{noto("cow"), noto("sheep", "ewe"), noto("rooster"), noto("donkey")},
+    {{{noto("cow"), noto("sheep", "ewe"), noto("rooster")},
       {noto("pig"), noto("horse"), noto("goat"), noto("chick", "baby-chick")}}}};
 
 const Category wildAnimals{

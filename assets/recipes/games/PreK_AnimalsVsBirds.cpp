@@ -22,6 +22,7 @@ void PreK_AnimalsVsBirds(Studio& studio) {
                              .landscape = autumnWood(),
                              .engine = blue,
                              .trim = red,
+                             .crest = "leaf",
                              .driver = Species::momo,
                              .loads = {{{train::woodlandAnimals, green, "noto/rabbit"},
                                         {train::birds, purple, "noto/owl"}}},

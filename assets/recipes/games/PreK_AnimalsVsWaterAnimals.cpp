@@ -19,10 +19,11 @@ Art harbour() {
 
 void PreK_AnimalsVsWaterAnimals(Studio& studio) {
     studio.game(train::game({.name = "PreK_AnimalsVsWaterAnimals",
-                             .title = "Land or Water",
+                             .title = "Water or Land",
                              .landscape = harbour(),
                              .engine = yellow,
                              .trim = blue,
+                             .crest = "shell",
                              .driver = Species::ollie,
                              .loads = {{{train::waterAnimals, teal, "noto/dolphin"},
                                         {train::landAnimals, red, "noto/giraffe"}}},

@@ -18,10 +18,11 @@ Art farmAndSavannah() {
 
 void PreK_FarmVsWild(Studio& studio) {
     studio.game(train::game({.name = "PreK_FarmVsWild",
-                             .title = "Farm or Wild",
+                             .title = "Wild or Farm",
                              .landscape = farmAndSavannah(),
                              .engine = green,
                              .trim = orange,
+                             .crest = "barn",
                              .driver = Species::zib,
                              .loads = {{{train::wildAnimals, yellow, "noto/lion"},
                                         {train::farmAnimals, red, "noto/cow"}}},

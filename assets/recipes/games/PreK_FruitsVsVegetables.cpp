@@ -21,6 +21,7 @@ void PreK_FruitsVsVegetables(Studio& studio) {
                              .landscape = orchard(),
                              .engine = purple,
                              .trim = yellow,
+                             .crest = "scroll",
                              .driver = Species::pip,
                              .loads = {{{train::fruits, red, "noto/red-apple"},
                                         {train::vegetables, green, "noto/carrot"}}},

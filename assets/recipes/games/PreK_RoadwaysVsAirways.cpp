@@ -19,10 +19,11 @@ Art town() {
 
 void PreK_RoadwaysVsAirways(Studio& studio) {
     studio.game(train::game({.name = "PreK_RoadwaysVsAirways",
-                             .title = "Road or Air",
+                             .title = "Air or Road",
                              .landscape = town(),
                              .engine = red,
                              .trim = yellow,
+                             .crest = "steps",
                              .driver = Species::tok,
                              .loads = {{{train::airways, blue, "noto/airplane"},
                                         {train::roadways, orange, "noto/automobile"}}},

@@ -22,6 +22,7 @@ void PreK_SummerVsWinter(Studio& studio) {
                              .landscape = twoSeasons(),
                              .engine = teal,
                              .trim = pink,
+                             .crest = "cloud",
                              .driver = Species::lulu,
                              .loads = {{{train::summer, orange, "noto/sun"},
                                         {train::winter, blue, "noto/snowman-without-snow"}}},

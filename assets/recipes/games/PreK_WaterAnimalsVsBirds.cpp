@@ -21,6 +21,7 @@ void PreK_WaterAnimalsVsBirds(Studio& studio) {
                              .landscape = lakeside(),
                              .engine = orange,
                              .trim = teal,
+                             .crest = "dome",
                              .driver = Species::vombu,
                              .loads = {{{train::waterAnimals, blue, "noto/tropical-fish"},
                                         {train::birds, pink, "noto/parrot"}}},
