@@ -152,6 +152,8 @@ TEST(TrainSorting, TheTrainArrivesIsZoomedOnAndLeavesAfterTheMonstersDance) {
         EXPECT_NEAR(ride["bg"].x(), W * 2 / 3, 0.01);
         EXPECT_NEAR(ride["bg"].width(), W / 0.6, 0.01);
         EXPECT_LE(ride["bg"].stageBox().y, 0);
+        const Point rail = ride["bg"].localToGlobal({0, 120});
+        EXPECT_NEAR(wheel.parent().stagePosition().y, rail.y, 1);
         EXPECT_NEAR(ride["pallete"].y(), 0.998 * H, 0.01);
 
         child.wait(300ms);

@@ -28,13 +28,14 @@ const Category roadways{
        noto("police car", "police-car")},
       {noto("bus"), noto("truck", "delivery-truck"), noto("motorcycle"), noto("ambulance")}}}};
 
-const Category summer{"Summer",
-                      "beach",
-                      {"games/train/beach-ball", "noto/sun", "noto/umbrella-on-ground"},
-                      {{{noto("sunglasses"), own("beach ball", "beach-ball"),
-                         noto("swimsuit", "one-piece-swimsuit"), noto("sun hat", "womans-hat")},
-                        {noto("shorts"), noto("beach umbrella", "umbrella-on-ground"),
-                         noto("flip flop", "thong-sandal")}}}};
+const Category summer{
+    "Summer",
+    "beach",
+    {"games/train/beach-ball", "noto/sun", "noto/umbrella-on-ground"},
+    {{{noto("sunglasses"), own("beach ball", "beach-ball"), noto("swimsuit", "one-piece-swimsuit"),
+       noto("sun hat", "womans-hat")},
+      {noto("swim shorts", "shorts"), noto("beach umbrella", "umbrella-on-ground"),
+       noto("flip flop", "thong-sandal")}}}};
 
 const Category winter{
     "Winter",
