@@ -177,6 +177,15 @@ Art sceneOf(const Picture& picture, const std::vector<Art>& numbers) {
     return scene;
 }
 
+// The game changes the picture 49 frames before the end; the curtain opens soon after that.
+Art transition() {
+    const Art h1 = Art(72).startsStopped();
+    h1.add(wipe(Wipe::curtain, 50)).from(2);
+    const Art all = Art().box(backdropBox);
+    all.add("h1", h1);
+    return all;
+}
+
 // Every spot of every picture, filled.
 Art allSpots() {
     const Art sheet;
@@ -212,9 +221,7 @@ void PreK_HiddenNumbers(Studio& studio) {
         clip.add("mainMovieClip", sceneOf(picture, numbers)).on(frame++);
     }
     clip.add("ani2", confetti(76).startsStopped()).scaled(1.1).hidden();
-    const Art transition = Art().box(backdropBox);
-    transition.add("h1", wipe(Wipe::curtain, 74).startsStopped());
-    clip.add("transition1", transition).hidden();
+    clip.add("transition1", transition()).hidden();
 
     studio.sheet("hiding-spots", allSpots());
     studio.game({.name = "PreK_HiddenNumbers",
