@@ -1,0 +1,161 @@
+#include "kit/Storybook.hpp"
+
+#include <algorithm>
+
+#include "bake/support/BakeError.hpp"
+#include "kit/Motions.hpp"
+#include "kit/Numerals.hpp"
+#include "rhymes/SoundFolders.hpp"
+
+namespace vombu::art::storybook {
+namespace {
+
+constexpr int answerFrames = 24;
+constexpr double smallestTarget = 72;
+
+// "animals/Moo" is "PS_2_Moo".
+std::string soundLabel(const std::string& sound) {
+    const std::size_t slash = sound.find('/');
+    const auto& folders = rhymes::soundFolderName;
+    const auto* folder = std::ranges::find(folders, sound.substr(0, slash));
+    if (folder == std::end(folders)) throw bake::BakeError(sound, "no label can name its folder");
+    return "PS_" + std::to_string(folder - folders + 1) + "_" + sound.substr(slash + 1);
+}
+
+Motion motionOf(Answer::Move move) {
+    switch (move) {
+        case Answer::hops: return hop(1, answerFrames, 44);
+        case Answer::wobbles: return wobble(1, answerFrames, 16);
+        case Answer::squashes: break;
+    }
+    return squashAndStretch(1, answerFrames, 0.16);
+}
+
+// At rest on its first frame, and sounding on its second.
+Art tapTimeline(int frames, const std::string& sound) {
+    return Art(frames).label("stop", 1).label(soundLabel(sound), 2).startsStopped();
+}
+
+}  // namespace
+
+Page::Page(const std::string& name, const Cues& cues)
+    : file("rhymes/" + name), story(cues.frames()) {
+    whole.box(pageBox).add("backdrop_DISABLE", part("picture"));
+    whole.add("story_INNER", story.restsAtEnd());
+}
+
+Child Page::figure(const std::string& name, const Art& look, const Answer& answer) const {
+    return story.add(name + "_TAP", answering(look, answer));
+}
+
+Child Page::animal(const std::string& name, double height, Point at,
+                   const std::string& sound) const {
+    shadow(at, height);
+    // Each breathes at a pace of its own.
+    const int breath = 50 + static_cast<int>(height) % 23;
+    return figure(name, looping(standing(name, height), breath, breathe, 0.025), {sound}).at(at);
+}
+
+Child Page::shadow(Point at, double width) const {
+    return add(prop("shadow-spot")).at(at).width(width);
+}
+
+Child Page::show(const Art& decoration, int first, int last) const {
+    constexpr int popFrames = 8;
+    return add(decoration)
+        .during(first, last)
+        .with(popIn(first, first + popFrames) + popOut(last - popFrames, last));
+}
+
+Art inTurn(const Cues& cues, const std::vector<std::pair<int, Art>>& looks) {
+    const Art timeline(cues.frames());
+    for (auto look = looks.begin(); look != looks.end(); ++look) {
+        const int last = look + 1 == looks.end() ? cues.frames() : look[1].first - 1;
+        timeline.add(look->second).during(look->first, last);
+    }
+    return timeline.restsAtEnd();
+}
+
+Motion onEach(const std::vector<int>& frames, const std::function<Motion(int)>& motion) {
+    Motion all;
+    for (const int frame : frames) all = all + motion(frame);
+    return all;
+}
+
+Motion arriving(int first, int last, Point from, Ease ease) {
+    return {{{Property::x, {{first, from.x}, {last, 0, ease}}},
+             {Property::y, {{first, from.y}, {last, 0, ease}}}}};
+}
+
+Art standing(const std::string& name, double height) {
+    const double side = std::max(smallestTarget, 0.7 * height);
+    const Art figure;
+    figure.add(hitArea({-side / 2, -side, side, side}));
+    figure.add(drawing("noto/" + name)).height(height).at(0, -0.46 * height);
+    return figure;
+}
+
+Art prop(const std::string& id, const Hue& hue) {
+    return drawing("rhymes/props#" + id, hue);
+}
+
+Art birdie(const Hue& hue, bool flying) {
+    const int frames = flying ? 8 : 50;
+    const Art bird(frames);
+    bird.add(hitArea({-smallestTarget / 2, -smallestTarget, smallestTarget, smallestTarget}));
+    bird.add(prop("birdie", hue));
+    bird.add(prop("wing", hue)).turned(flying ? -30 : 0).with(sway(1, frames + 1, flying ? 45 : 6));
+    return bird;
+}
+
+Art badge(int number, const Hue& hue) {
+    const Art counter;
+    counter.add(dot(hue)).height(56);
+    counter.add(whiteNumeral(number, hue)).height(40);
+    return counter;
+}
+
+Art lyricsStrip(const std::string& cloth) {
+    const Art strip;
+    strip.add(drawing("rhymes/strip", {{"cloth", cloth}})).decoration();
+    return strip.box(pageBox);
+}
+
+// The look stays on the timeline throughout, so that it keeps its place in the story.
+Art answering(const Art& look, const Answer& answer) {
+    const Art figure =
+        tapTimeline(answer.instead ? answer.instead->frames() + 1 : answerFrames, answer.sound);
+    if (answer.instead) {
+        figure.add(look).alpha({{1, 1}, {2, 0}});
+        figure.add(*answer.instead).from(2);
+    } else {
+        figure.add(look).with(motionOf(answer.move));
+    }
+    return figure;
+}
+
+Art ringing(const Art& look, const std::string& sound, const Cues& cues,
+            const std::vector<int>& frames) {
+    const Art figure = tapTimeline(2 * answerFrames, sound);
+    figure.add(look).with(motionOf(Answer::wobbles) + wobble(answerFrames, figure.frames(), 16));
+    for (const int frame : frames) figure.label(cues.tickLabel(frame), answerFrames);
+    return figure;
+}
+
+Art beamingSun() {
+    constexpr int idleFrames = 60;
+    const Art sun(idleFrames + answerFrames);
+    sun.add(prop("rays")).with(sway(1, idleFrames, 8) + spin(idleFrames + 1, sun.frames(), 0.5));
+    sun.add(prop("sun")).with(squashAndStretch(idleFrames + 1, sun.frames(), 0.25));
+    return sun.label("idleStart", 1)
+        .label("idleStop", idleFrames)
+        .label("tapStart", idleFrames + 1);
+}
+
+Art soundSpot(const Rect& area, const std::string& sound) {
+    const Art spot(2);
+    spot.add(hitArea(area));
+    return spot.label("stop", 1).label("O" + soundLabel(sound), 2).startsStopped();
+}
+
+}  // namespace vombu::art::storybook

@@ -1,0 +1,299 @@
+// "Five Balloons": Pip floats from friend to friend and gives each a balloon, until none is left.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "bake/studio/Studio.hpp"
+#include "kit/Effects.hpp"
+#include "kit/Monsters.hpp"
+#include "kit/Motions.hpp"
+#include "kit/Numerals.hpp"
+#include "kit/Props.hpp"
+#include "kit/Scenery.hpp"
+#include "kit/Storybook.hpp"
+#include "kit/Thumbnail.hpp"
+
+namespace vombu::art::recipes {
+namespace {
+
+using namespace storybook;
+
+constexpr double pipScale = 1.1;
+constexpr Point pipsFeet{-190, 236};
+constexpr Point handFromFeet{100, -114};
+const Point pipsHand = pipsFeet + handFromFeet;
+constexpr double stringLength = 170;
+constexpr double degreesApart = 23;
+
+struct Gift {
+    std::vector<Hue> bunch;  // as Pip arrives with it, from the left
+    std::size_t given;
+    int frame;
+    Point to;               // where the string ends up
+    double stringLeft = 1;  // the share of it that is not wound up there
+};
+
+Art pip(Act act) {
+    return monster(Species::pip, act, {.shadow = false});
+}
+
+double angleInBunch(std::size_t place, std::size_t count) {
+    return degreesApart * (static_cast<double>(place) - static_cast<double>(count - 1) / 2);
+}
+
+// With its origin at the end of its string. `face` is whatever shows on the balloon.
+Art tethered(const Hue& hue, const Art& face = Art(), int frames = 1,
+             const Keyframes& string = {{1, 1}}) {
+    Keyframes rise = string;
+    for (Keyframe& key : rise) key.value *= -stringLength;
+    const Art knotted;
+    knotted.add(balloonWithoutString(hue)).height(100).at(0, -51);
+    knotted.add(face).at(0, -54).decoration();
+
+    const Art whole(frames);
+    whole.add(prop("string")).scaleY(string).decoration();
+    whole.add(knotted).y(rise);
+    return whole.restsAtEnd();
+}
+
+// Down from the sky at the start, and off again at the end while there is a balloon to lift him.
+Motion flight(const Cues& cues, bool leaves) {
+    const int takesOff = cues.endOfLine(4) + 10;
+    const Motion landing = arriving(1, cues.line(1) - 2, {-260, -300});
+    if (!leaves) return landing;
+    return landing + Motion{{{Property::x, {{takesOff, 0}, {takesOff + 34, 260, Ease::quadIn}}},
+                             {Property::y, {{takesOff, 0}, {takesOff + 34, -620, Ease::quadIn}}}}};
+}
+
+Child addBalloon(const Page& page, const Hue& hue, const Art& look, std::size_t place) {
+    const Art swaying = looping(look, 70 + 9 * static_cast<int>(place), sway, 2);
+    return page.figure(std::string(hue.name), swaying, {"boing/Boing7", Answer::squashes})
+        .at(pipsHand);
+}
+
+// The numerals come up a beat apart, and the last on the word for it.
+Art countedFace(const Cues& cues, int number, int count, const Hue& hue) {
+    constexpr int beat = 19;
+    const int frame = cues.endOfLine(4) - beat * (count - number + 1);
+    const Art face(cues.frames());
+    face.add(whiteNumeral(number, hue)).height(56).from(frame).with(popIn(frame, frame + 8));
+    return face.restsAtEnd();
+}
+
+// Gives the balloons, in the order of the bunch.
+std::vector<Child> addPipsVisit(const Page& page, const Cues& cues, const Gift& gift) {
+    const std::size_t count = gift.bunch.size();
+    const int left = static_cast<int>(count) - 1;
+    const int lands = cues.line(1) - 2, received = gift.frame + 40, total = cues.endOfLine(4) - 19;
+    const Motion flying = flight(cues, left > 0);
+
+    const Child shadow = page.shadow(pipsFeet, 170).with(fadeIn(1, lands));
+    if (left > 0) shadow.with(fadeOut(total + 30, total + 44));
+    std::vector<Child> balloons;
+    for (std::size_t place = 0; place < count; ++place) {
+        const Hue& hue = gift.bunch[place];
+        const double before = angleInBunch(place, count);
+        if (place == gift.given) {
+            const Point way = gift.to - pipsHand;
+            const Art look =
+                tethered(hue, Art(), cues.frames(), {{gift.frame, 1}, {received, gift.stringLeft}});
+            balloons.push_back(
+                addBalloon(page, hue, look, place)
+                    .with(flight(cues, false))
+                    .x({{gift.frame, 0}, {received, way.x}})
+                    .y({{gift.frame, 0},
+                        {gift.frame + 20, std::min(way.y / 2, 0.0) - 20},
+                        {received, way.y}})
+                    .rotation({{gift.frame, before}, {gift.frame + 24, 14}, {received + 10, 0}}));
+            continue;
+        }
+        const std::size_t newPlace = place - (place > gift.given ? 1 : 0);
+        const Art face = countedFace(cues, static_cast<int>(newPlace) + 1, left, hue);
+        balloons.push_back(addBalloon(page, hue, tethered(hue, face), place)
+                               .with(flying)
+                               .rotation({{gift.frame + 14, before},
+                                          {received, angleInBunch(newPlace, count - 1)}}));
+    }
+
+    const Art emptyHanded =
+        inTurn(cues, {{1, pip(Act::holdUp)}, {received, pip(Act::wave)}, {total, pip(Act::cheer)}});
+    page.figure("pip", left > 0 ? pip(Act::holdUp) : emptyHanded,
+                {"laugh/Giggle", Answer::squashes})
+        .at(pipsFeet)
+        .scaled(pipScale)
+        .with(flying);
+    page.add(sparkles()).at(gift.to).from(received);
+
+    constexpr Point tally{-362, 40};
+    page.show(numeral(left + 1, orange), cues.line(1), gift.frame).at(tally).height(104);
+    page.show(numeral(left, orange), total, cues.frames()).at(tally).height(104);
+    return balloons;
+}
+
+Motion delighted(int frame) {
+    return hop(frame + 38, frame + 56, 16) + hop(frame + 56, frame + 74, 16);
+}
+
+Art farm(const Cues& cues) {
+    const Page page("balloons/farm", cues);
+    const int given = cues.line(3);
+    page.extra("sun_LOOP", beamingSun()).at(356, -128).scaled(0.85);
+    page.extra("cottage_OS", soundSpot({-560, 20, 150, 116}, "house/Doorbell"));
+    page.animal("pig", 96, {50, 214}, "animals/Oink")
+        .with(hop(cues.line(2), cues.line(2) + 20, 20));
+    page.animal("front-facing-baby-chick", 62, {-350, 236}, "birds/Tweet")
+        .with(onEach({20, 40, 60}, [](int at) { return hop(at, at + 16, 18); }));
+    page.animal("cow", 200, {280, 240}, "animals/Moo").with(delighted(given));
+
+    const auto balloons =
+        addPipsVisit(page, cues, {{red, green, pink, blue, yellow}, 0, given, {206, 126}});
+    for (auto balloon = balloons.begin();
+         const char* word : {"Red", "green", "pink", "blue", "gold"}) {
+        const int at = cues.word(2, word);
+        (balloon++)->scale({{at - 2, 1}, {at + 4, 1.14}, {at + 16, 1}});
+    }
+    return page.art();
+}
+
+Art shore(const Cues& cues) {
+    const Page page("balloons/shore", cues);
+    const int given = cues.line(3);
+    // A runner turns back where its parent's x is 0, so this parent stands at the left edge.
+    const Art sky;
+    sky.add("gull_TAP_RUNN", answering(birdie(blue, true), {"birds/Tweet", Answer::wobbles}))
+        .at(1400, 0)
+        .scaled(0.8);
+    page.extra("sky_INNER", sky).at(pageBox.x, -200);
+
+    page.figure("whale", looping(standing("spouting-whale", 104), 70, floating, 4),
+                {"water/Splash"})
+        .at(350, 84);
+    page.animal("turtle", 92, {50, 206}, "boing/Boing1")
+        .x({{1, 40}, {cues.frames(), -20, Ease::linear}});
+    const Art crab = looping(standing("crab", 124), 20, sway, 3);
+    page.shadow({250, 240}, 130).with(arriving(cues.line(2), given, {400, 0}));
+    page.figure("crab", crab, {"animals/Claws"})
+        .at(250, 240)
+        .with(arriving(cues.line(2), given, {400, 0}) + delighted(given));
+
+    const auto balloons =
+        addPipsVisit(page, cues, {{green, pink, blue, yellow}, 0, given, {226, 140}});
+    for (int lag = 0; const Child& balloon : balloons) {
+        const int first = cues.line(2) + (lag += 4);
+        balloon.scale(sampled(first, first + 57, [](double t) {
+            return 1 - 0.08 * std::sin(6 * std::numbers::pi * t);
+        }));
+    }
+    return page.art();
+}
+
+Art snow(const Cues& cues) {
+    const Page page("balloons/snow", cues);
+    const int given = cues.word(3, "one"), gust = cues.line(2);
+    page.animal("seal", 96, {50, 216}, "animals/Seal");
+    page.animal("rabbit", 80, {-356, 238}, "boing/Boing1")
+        .mirrored()
+        .with(hop(gust, gust + 22, 30));
+    const Motion waddle =
+        arriving(gust, cues.line(3) + 10, {110, -60}, Ease::linear) + popIn(gust - 8, gust + 4);
+    page.shadow({256, 240}, 120).with(waddle);
+    page.figure("penguin", looping(standing("penguin", 150), 22, sway, 4), {"birds/Quack"})
+        .at(256, 240)
+        .with(waddle + hop(given + 38, given + 56, 16));
+
+    for (const Child& balloon :
+         addPipsVisit(page, cues, {{pink, blue, yellow}, 1, given, {222, 160}})) {
+        balloon.rotation(
+            {{gust, 0}, {gust + 20, 20}, {gust + 36, 8}, {gust + 54, 22}, {gust + 80, 0}});
+    }
+    for (int flake = 0; flake < 9; ++flake) {
+        const Art falling(150);
+        falling.add(drawing("scenery/snowflake"))
+            .scaled(1.3)
+            .with(arriving(1, 150, {-180, -480}, Ease::linear) + fadeIn(1, 10) + fadeOut(135, 150));
+        page.add(falling).at(-400 + 115 * flake, 200).startingAt(1 + flake * 67 % 150);
+    }
+    return page.art();
+}
+
+Art wood(const Cues& cues) {
+    const Page page("balloons/wood", cues);
+    const int asked = cues.line(2), found = cues.line(3) - 8;
+    page.add(places::butterfly(orange, 200)).at(90, 40);
+    page.animal("parrot", 100, {-356, 238}, "birds/Quack").mirrored();
+    page.shadow({60, 228}, 100);
+    page.figure("frog", looping(prop("frog"), 40, breathe, 0.04), {"animals/Ribbit"})
+        .at(60, 228)
+        .scaled(0.85);
+    // Its tail gives it away.
+    page.figure("monkey", looping(standing("monkey", 140), 44, breathe, 0.03), {"animals/Monkey"})
+        .at(262, 82)
+        .y({{asked + 30, 0}, {asked + 40, -44}, {asked + 52, -44}, {asked + 60, 0}})
+        .with(delighted(found + 14));
+    page.add(page.part("leaves"))
+        .during(1, found + 10)
+        .with(wobble(asked, asked + 26, 6) + popOut(found, found + 10));
+    page.show(questionMark(purple), asked, found).at(150, -70).height(76);
+    addPipsVisit(page, cues, {{pink, yellow}, 0, found + 14, {196, 76}, 0.8});
+    return page.art();
+}
+
+Art moonWith(const Page& page, const std::string& eyes) {
+    const Art moon;
+    moon.add(page.part("moon"));
+    moon.add(drawing("props/face#smile")).scaled(1.15);
+    moon.add(drawing("props/face#" + eyes)).scaled(1.15);
+    return moon;
+}
+
+Art night(const Cues& cues) {
+    const Page page("balloons/night", cues);
+    const int released = cues.word(2, "starry");
+    for (int pace = 40; const Point at : {Point{-380, -130},
+                                          {-230, -170},
+                                          {20, -150},
+                                          {60, 10},
+                                          {420, -160},
+                                          {-100, -270},
+                                          {330, -260}}) {
+        page.add(twinkle(pace += 7)).at(at).scaled(0.55);
+    }
+    const Art moon =
+        inTurn(cues, {{1, moonWith(page, "shut")}, {cues.line(3), moonWith(page, "eyes")}});
+    page.figure("moon", moon, {"Sfx/SfxWindChime4", Answer::wobbles})
+        .at(270, -80)
+        .with(wobble(released + 40, released + 76, 12));
+    page.figure("owl", looping(standing("owl", 100), 64, breathe, 0.03), {"birds/Hoot"})
+        .at(348, 188);
+    page.animal("hedgehog", 84, {110, 240}, "animals/Squeak");
+    addPipsVisit(page, cues, {{yellow}, 0, released, {190, -34}, 0.25});
+    page.add(starShower()).from(cues.word(4, "none"));
+    return page.art();
+}
+
+Art cover() {
+    constexpr double scale = 1.42;
+    constexpr Point feet{-130, 300};
+    const Art picture;
+    picture.add(drawing("rhymes/balloons/farm#picture")).scaled(1.2);
+    for (std::size_t place = 0; const Hue& hue : {red, green, pink, blue, yellow}) {
+        picture.add(tethered(hue))
+            .at(feet + handFromFeet * scale)
+            .scaled(scale)
+            .turned(angleInBunch(place++, 5));
+    }
+    picture.add(monster(Species::pip, Act::holdUp)).at(feet).scaled(scale * pipScale);
+    return picture;
+}
+
+}  // namespace
+
+void nr1_thumb2(Studio& studio) {
+    studio.rhyme({.name = "nr1_thumb2",
+                  .thumbnail = thumbnail("Five Balloons", cover()),
+                  .scenes = {farm, shore, snow, wood, night},
+                  .lyricsStrip = lyricsStrip("#2f82d4")});
+}
+
+}  // namespace vombu::art::recipes
