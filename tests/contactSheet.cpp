@@ -1,16 +1,19 @@
-// Puts the pictures that the games' tests have left side by side, in build/shots:
+// Puts the pictures that the tests of games and rhymes have left side by side, in build/shots:
 // all.png has every game in mid-play, and NAME.png one game at three moments on three screens.
 
 #include <cmath>
 
 #include "offscreen/Pictures.hpp"
 #include "support/GameSession.hpp"
+#include "support/RunningApp.hpp"
 
 using namespace vombu;
 
 int main() {
     std::vector<platform::Bitmap> all;
-    for (const std::string& game : test::allGames()) {
+    std::vector<std::string> items = test::allGames();
+    for (const std::string& rhyme : test::allRhymes()) items.push_back(rhyme);
+    for (const std::string& game : items) {
         std::vector<platform::Bitmap> own;
         for (const char* moment : test::moments) {
             for (const test::Shape& shape : test::shapes) {

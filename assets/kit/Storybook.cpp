@@ -99,6 +99,16 @@ Art prop(const std::string& id, const Hue& hue) {
     return drawing("rhymes/props#" + id, hue);
 }
 
+Art whale(double height) {
+    constexpr int frames = 64;
+    const Art swimmer(frames);
+    swimmer.add(standing("spouting-whale", height))
+        .at(0, 2)
+        .with(floating(1, frames + 1, 3) + sway(1, frames + 1, 3));
+    swimmer.add(prop("foam")).width(1.05 * height).at(0, -3);
+    return swimmer;
+}
+
 Art birdie(const Hue& hue, bool flying) {
     const int frames = flying ? 8 : 50;
     const Art bird(frames);

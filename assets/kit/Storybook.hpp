@@ -56,6 +56,8 @@ Motion arriving(int first, int last, Point from, Ease ease = Ease::quadOut);
 Art standing(const std::string& name, double height);
 // From rhymes/props.
 Art prop(const std::string& id, const Hue& hue = green);
+// Bobbing in its foam, with its origin on the water.
+Art whale(double height);
 Art birdie(const Hue& hue, bool flying);
 // A numeral on a counter, 56 across.
 Art badge(int number, const Hue& hue);

@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::size_t fieldsPerLine = 3;
 constexpr double lineHeight = 0.08;  // of the screen
+// Above and below the text, in its own units. It keeps the letters off the screen's edge, and a
+// long line within a narrow screen.
+constexpr double leading = 4.5;
 constexpr Millis guardTime = 1s;
 
 // Both are in `Font1`, the app's one face.
@@ -18,6 +21,19 @@ constexpr TextFormat _lyricsFormat2{.colour = {0xffffff}, .align = Align::left};
 
 Millis timeIn(const std::string& field) {
     return numberIn(field) * 1s;
+}
+
+Clip holderOf(Stage& stage, const Clip& text, std::string name) {
+    text.setName(std::move(name));
+    text.setY(leading);
+    const Clip spacer = stage.makeRectangle({0, 0, 1, 1}, {});
+    spacer.setName("spacer");
+    spacer.hide();
+
+    Clip holder = stage.makeEmpty();
+    holder.addChild(spacer);
+    holder.addChild(text);
+    return holder;
 }
 
 File songFile(const std::string& songName) {
@@ -32,13 +48,9 @@ GeneralLyricsDocClass::GeneralLyricsDocClass(Stage& stage)
       scope(stage),
       _lyricsText(stage.makeTextField(_lyricsFormat1)),
       _lyricsHighlight(stage.makeTextField(_lyricsFormat2)),
-      _lyricsTextClip(stage.makeEmpty()),
-      _lyricsHightlightClip(stage.makeEmpty()),
+      _lyricsTextClip(holderOf(stage, _lyricsText, "lyricsText")),
+      _lyricsHightlightClip(holderOf(stage, _lyricsHighlight, "lyricsHighlight")),
       maskMC(stage.make("mask_mc")) {
-    _lyricsText.setName("lyricsText");
-    _lyricsHighlight.setName("lyricsHighlight");
-    _lyricsTextClip.addChild(_lyricsText);
-    _lyricsHightlightClip.addChild(_lyricsHighlight);
     for (const Clip& layer : {_lyricsTextClip, _lyricsHightlightClip, maskMC}) {
         stage.root().addChild(layer);
     }
@@ -119,6 +131,7 @@ void GeneralLyricsDocClass::layOut(const std::string& display_lyrics) {
     _lyricsText.setText(display_lyrics);
     _lyricsHighlight.setText(display_lyrics);
     for (const Clip& holder : {_lyricsTextClip, _lyricsHightlightClip}) {
+        holder["spacer"].setHeight(_lyricsText.height() + 2 * leading);
         scalingheight(holder, lineHeight);
         placing(holder, (_width - holder.width()) / 2, _height - holder.height());
     }

@@ -1,50 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "PreK/Registry.hpp"
-#include "app/App.hpp"
 #include "common/Sounds.hpp"
 #include "runtime/DisplayList.hpp"
 #include "shell/ClipFiles.hpp"
-#include "support/Built.hpp"
-#include "support/Player.hpp"
+#include "support/RunningApp.hpp"
 
 // The whole app on the baked app folder.
 namespace vombu::test {
 namespace {
-
-shell::MenuFile shippedMenu() {
-    return shell::MenuFile::parse(bake::readFile(appFolder() / "mainbuttons.xml"), "PreK");
-}
-
-struct RunningApp {
-    explicit RunningApp(Size size = {1280, 720})
-        : screen({.size = size, .assets = appFolder(), .storage = storage.path()}) {}
-
-    void waitForMenu() {
-        child.waitUntil([this] { return menu.built(); });
-    }
-
-    // Through how many pixels a loud colour behind everything can be seen.
-    long barePixels() {
-        constexpr Colour loud{0xff00fe};
-        const auto [width, height] = stage.size();
-        const Clip behind = stage.makeRectangle({0, 0, width, height}, loud);
-        stage.root().addChild(behind);
-        behind.setDepth(0);
-        const long bare = std::ranges::count_if(screen.picture().pixels, [&](std::uint32_t pixel) {
-            return (pixel & 0xffffff) == loud.rgb;
-        });
-        behind.removeFromParent();
-        return bare;
-    }
-
-    TemporaryFolder storage;
-    offscreen::Offscreen screen;
-    Stage& stage = screen.stage();
-    Player child{screen};
-    App app{stage, {}};
-    shell::Menu& menu = app.document().menu();
-};
 
 TEST(ShippedMenu, ListsEveryGameOnce) {
     std::vector<std::string> listed, registered;

@@ -66,7 +66,6 @@ Art bedroom(const Cues& cues) {
         .at(402, 150)
         .with(pulse(cues.line(4), cues.line(4) + 16, 0.3));
 
-    // Once out of bed he is in front of the quilt, which by then is far to his left.
     addKing(page, cues,
             {{1, Act::idle},
              {cues.line(1) - 40, Act::openMouth},
@@ -116,7 +115,9 @@ Art kitchen(const Cues& cues) {
     const int arrives = cues.word(1, "look"), hot = cues.word(2, "steamy");
     const int found = cues.line(3), no = cues.word(4, "no");
 
-    page.add(looping(page.part("flames"), 16, breathe, 0.1));
+    const Art fire(16);
+    fire.add(page.part("flames")).at(0, 0).scaled(1.55, 1.25).with(breathe(1, 17, 0.1));
+    page.add(fire).at(-50, 156);
     page.figure("pot", steamingPot(page, cues), {"other sounds/BubblesBoiling2", Answer::squashes})
         .at(-50, 136);
     page.figure("teapot", standing("teapot", 78), {"whistle/WhistleShort1", Answer::wobbles})
@@ -128,7 +129,8 @@ Art kitchen(const Cues& cues) {
     for (const auto& [number, x, word] : {std::tuple(1, 196.0, "One"), {2, 364.0, "two"}}) {
         const double towardsPear = number == 1 ? 1 : -1;
         const Child mouse =
-            page.figure("mouse" + std::to_string(number), standing("mouse", 92), {"animals/Squeak"})
+            page.figure("mouse" + std::to_string(number), standing("mouse", 100),
+                        {"animals/Squeak"})
                 .at(x, 130)
                 .scaled(-towardsPear, 1)
                 .with(popIn(found + 5 * number - 8, found + 5 * number + 2))
@@ -154,7 +156,7 @@ Art moat(const Cues& cues) {
     const Page page("king/moat", cues);
     const int arrives = cues.endOfLine(2), no = cues.word(4, "no");
 
-    page.extra("sun_LOOP", beamingSun()).at(-330, -118);
+    page.extra("sun_LOOP", beamingSun()).at(-370, -124).scaled(0.9);
     page.extra("gate_OS", soundSpot({184, -36, 92, 100}, "house/Doorbell"));
     page.figure("duck", looping(standing("duck", 70), 44, sway, 3), {"birds/Quack"}).at(-8, 72);
 
@@ -207,6 +209,8 @@ Art tower(const Cues& cues) {
     page.extra("bell_TAP_ONLYR", ringing(bell, "instruments/Bells2", cues,
                                          {cues.line(1), head, head + 45, head + 90}))
         .at(-356, -80);
+
+    page.animal("snail", 70, {350, 244}, "boing/Boing7");
 
     const char* words[] = {"One", "two", "three", "four"};
     for (int number = 1; number <= 4; ++number) {

@@ -166,11 +166,8 @@ Art shore(const Cues& cues) {
         .scaled(0.8);
     page.extra("sky_INNER", sky).at(pageBox.x, -200);
 
-    page.figure("whale", looping(standing("spouting-whale", 104), 70, floating, 4),
-                {"water/Splash"})
-        .at(350, 84);
-    page.animal("turtle", 92, {50, 206}, "boing/Boing1")
-        .x({{1, 40}, {cues.frames(), -20, Ease::linear}});
+    page.figure("whale", whale(104), {"water/Splash"}).at(350, 84);
+    page.animal("turtle", 92, {50, 206}, "boing/Boing1");
     const Art crab = looping(standing("crab", 124), 20, sway, 3);
     page.shadow({250, 240}, 130).with(arriving(cues.line(2), given, {400, 0}));
     page.figure("crab", crab, {"animals/Claws"})
@@ -267,7 +264,7 @@ Art night(const Cues& cues) {
     page.figure("owl", looping(standing("owl", 100), 64, breathe, 0.03), {"birds/Hoot"})
         .at(348, 188);
     page.animal("hedgehog", 84, {110, 240}, "animals/Squeak");
-    addPipsVisit(page, cues, {{yellow}, 0, released, {190, -34}, 0.25});
+    addPipsVisit(page, cues, {{yellow}, 0, released, {148, -40}, 0.22});
     page.add(starShower()).from(cues.word(4, "none"));
     return page.art();
 }

@@ -19,6 +19,7 @@ using std::numbers::pi;
 
 constexpr int beat = 15;  // frames
 constexpr double heroScale = 1.3;
+constexpr double badgeGap = 27;  // from its corner, which must stay in sight
 const char* const numberWords[] = {"one", "two", "three", "four", "five"};
 
 // Clockwise, as props/outlines has them.
@@ -32,6 +33,13 @@ std::vector<int> beats(int first, int count, int apart = beat) {
     frames.reserve(count);
     for (int each = 0; each < count; ++each) frames.push_back(first + each * apart);
     return frames;
+}
+
+// With no squash, which would make an oval of a circle.
+Motion bounce(int first, int last, double height) {
+    return {
+        {{Property::y,
+          {{first, 0}, {(first + last) / 2, -height, Ease::quadOut}, {last, 0, Ease::quadIn}}}}};
 }
 
 // Lights each side in turn during the second line.
@@ -57,8 +65,8 @@ Art counted(Shape kind, const Hue& hue, const Cues& cues, const Corners& corners
     if (kind != Shape::star) traceSides(hero, cues, corners);
     for (int number = 1; const Point corner : corners) {
         const int sung = cues.word(3, numberWords[number - 1]);
-        hero.add(badge(number++, purple))
-            .at(corner * 1.08)
+        hero.add(badge(number++, pink))
+            .at(corner * (1 + badgeGap / std::hypot(corner.x, corner.y)))
             .scaled(0.8)
             .from(sung)
             .with(popIn(sung, sung + 8));
@@ -94,7 +102,7 @@ Art rollingCircle(const Cues& cues) {
         .during(searched, none)
         .x(sampled(searched, none, [](double t) { return radius * std::sin(2 * pi * t); }))
         .y(sampled(searched, none, [](double t) { return -radius * std::cos(2 * pi * t); }));
-    circle.add(badge(0, purple))
+    circle.add(badge(0, pink))
         .at(0, -122)
         .during(none, cues.line(4) + 20)
         .with(popIn(none, none + 8) + popOut(cues.line(4) + 12, cues.line(4) + 20));
@@ -103,7 +111,7 @@ Art rollingCircle(const Cues& cues) {
 
 Art street(const Cues& cues) {
     const Page page("shapes/street", cues);
-    page.extra("sun_LOOP", beamingSun()).at(0, -250);
+    page.extra("sun_LOOP", beamingSun()).at(0, -244).scaled(0.8);
 
     // A tap on the drummer sets the bird off too.
     const std::string drummer = "drummer_SYNC";
@@ -127,11 +135,11 @@ Art street(const Cues& cues) {
                             {cues.line(4) + 40, -110},
                             {cues.endOfLine(4) + 20, 380, Ease::quadIn}}}}};
     page.shadow({0, 236}, 220).with(rolling);
-    page.figure("circle", rollingCircle(cues), {"boing/Boing1"})
+    page.figure("circle", rollingCircle(cues), {"boing/Boing1", Answer::wobbles})
         .at(0, 116)
         .scaled(heroScale)
         .with(rolling + onEach(beats(cues.word(2, "bouncing") - 2, 3, beat + 2),
-                               [](int at) { return hop(at, at + beat + 2, 70); }));
+                               [](int at) { return bounce(at, at + beat + 2, 70); }));
     return page.art();
 }
 
@@ -139,24 +147,24 @@ Art bay(const Cues& cues) {
     constexpr Point mooring{10, 224};
     const Page page("shapes/bay", cues);
     page.extra("sun_LOOP", beamingSun()).at(290, -120);
-    page.figure("whale", looping(standing("spouting-whale", 130), 60, floating, 5),
-                {"water/Splash"})
-        .at(320, 226)
+    page.figure("whale", whale(130), {"water/Splash"})
+        .at(310, 176)
         .with(hop(cues.line(4), cues.line(4) + 30, 60));
 
     const Motion voyage =
-        arriving(1, cues.endOfLine(1), {-560, 0}) +
+        arriving(1, cues.endOfLine(1), {720, 0}) +
         Motion{{{Property::y,
                  sampled(1, cues.frames(), [](double t) { return 5 * std::sin(t * 58); })}}};
     const Art mast;
-    mast.add(rectangle({-5, -70, 10, 70}, {0xb47a50}));
+    mast.add(rectangle({-5, -80, 10, 80}, {0xb47a50}));
     page.add(mast).at(mooring - Point{0, 40}).with(voyage);
-    page.figure("boat", prop("boat", orange), {"vehicle/CarHorn1", Answer::squashes})
+    page.figure("boat", prop("boat", orange), {"water/Splash", Answer::squashes})
         .at(mooring)
+        .mirrored()
         .with(voyage);
     page.figure("triangle", counted(Shape::triangle, green, cues, triangleCorners),
                 {"xtra/Ding1", Answer::wobbles})
-        .at(mooring - Point{0, 190})
+        .at(mooring - Point{0, 216})
         .scaled(heroScale)
         .with(voyage);
     page.figure("tok", onlooker(Species::tok, cues), cheers(Species::tok))
@@ -179,7 +187,7 @@ Art onWheels(const Page& page, const Cues& cues, const std::string& vehicle,
 }
 
 Art railway(const Cues& cues) {
-    constexpr Point wagon{-70, 232}, engine{220, 232};
+    constexpr Point wagon{-80, 232}, engine{220, 232};
     const Page page("shapes/railway", cues);
     page.extra("sun_LOOP", beamingSun()).at(-270, -120).scaled(0.9);
     page.animal("ewe", 90, {-310, 180}, "animals/Baa")
@@ -187,9 +195,8 @@ Art railway(const Cues& cues) {
         .with(hop(cues.line(4), cues.line(4) + 20, 24));
 
     const std::vector clacks = beats(cues.word(2, "clicky"), 3);
-    const Motion journey = arriving(1, cues.endOfLine(1), {-660, 0}) + onEach(clacks, [](int at) {
-                               return Motion{{{Property::y, {{at, 0}, {at + 4, -8}, {at + 9, 0}}}}};
-                           });
+    const Motion journey = arriving(1, cues.endOfLine(1), {-660, 0}) +
+                           onEach(clacks, [](int at) { return bounce(at, at + 9, 8); });
     page.figure("momo", onlooker(Species::momo, cues), {"laugh/Giggle"})
         .at(engine + Point{-60, -84})
         .scaled(0.72)
@@ -205,7 +212,8 @@ Art railway(const Cues& cues) {
         .scale({{1, 0.4}, {45, 1.5}});
     for (const int start : {1, 16, 31})
         page.add(puff).at(engine + Point{40, -296}).startingAt(start).with(journey);
-    page.figure("square", counted(Shape::square, blue, cues, squareCorners), {"boing/Boing7"})
+    page.figure("square", counted(Shape::square, blue, cues, squareCorners),
+                {"boing/Boing7", Answer::wobbles})
         .at(wagon - Point{0, 168})
         .scaled(heroScale)
         .with(journey);
@@ -221,12 +229,12 @@ Art rooftops(const Cues& cues) {
     }
     page.figure("star", looping(counted(Shape::star, yellow, cues, starPoints), 90, floating, 5),
                 {"Sfx/SfxWindChime1", Answer::wobbles})
-        .at(0, -30)
+        .at(0, -16)
         .scaled(heroScale)
         .with(arriving(1, cues.word(1, "lighting"), {320, -330}))
         .scale({{1, 0.4}, {cues.word(1, "lighting"), 1}});
     for (const int at : {cues.word(1, "night"), cues.word(2, "shining"), cues.word(2, "bright")}) {
-        page.add(sparkles()).at(0, -30).scaled(1.5).from(at);
+        page.add(sparkles()).at(0, -16).scaled(1.5).from(at);
     }
     page.figure("ollie", onlooker(Species::ollie, cues), cheers(Species::ollie))
         .at(-325, 244)
@@ -239,12 +247,12 @@ Art rooftops(const Cues& cues) {
     for (double x = -250;
          const auto& [kind, hue] :
          {std::pair(Shape::circle, red), {Shape::triangle, green}, {Shape::square, blue}}) {
-        page.figure(nameOf(kind), smilingShape(kind, hue), {"boing/Boing1"})
+        page.figure(nameOf(kind), smilingShape(kind, hue), {"boing/Boing1", Answer::wobbles})
             .at(x += 125, 196)
             .scaled(0.55)
             .with(popIn(arrives, arrives + 10) +
                   onEach(beats(arrives + 40, 3, 2 * beat),
-                         [](int at) { return hop(at, at + 22, 26); }));
+                         [](int at) { return bounce(at, at + 14, 26); }));
         arrives += beat / 2;
     }
     page.add(confetti()).from(cues.word(4, "arrive"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 
 #include "bake/sound/Intonation.hpp"
 #include "bake/sound/Mastering.hpp"
@@ -103,12 +104,21 @@ std::vector<Pitch> pitchesOf(const Song::Line& line) {
     return pitches;
 }
 
+// Without the words, whose marks abc2midi reads in its own way.
+Audio accompanimentOf(const Song& song) {
+    Performance played = perform(std::regex_replace(song.abc, std::regex("\nw:.*"), ""));
+    if (abs(played.length - song.length) > slide) {
+        throw BakeError("accompaniment", "does not end with the voice");
+    }
+    return std::move(played.audio);
+}
+
 Audio mix(const Song& song) {
     // Speech is loud and soft by turns, and singing is not.
     Audio voice = applyEffects(
         sing(song), {"highpass", "120", "compand", "0.01,0.12", "6:-80,-80,-52,-44,-24,-31", "0",
                      "-90", "0.01", "reverb", "22", "60", "50"});
-    Audio band = perform(song.abc).audio;
+    Audio band = accompanimentOf(song);
     band.amplify(voice.loudness() + accompanimentLevel - band.loudness());
     voice.mixIn(band);
 
