@@ -11,6 +11,8 @@ constexpr double budgetInScreens = 8;
 constexpr double lookAhead = 0.4;  // of the screen's height, all round it
 // A bitmap is stretched by this much before it is made anew, and then made with room to grow.
 constexpr double toleratedStretch = 1.15;
+// One larger than the screen would stall a zoom to decode again, so it is stretched further.
+constexpr double toleratedBackdropStretch = 1.4;
 constexpr double roomToGrow = 1.4;
 
 using PicturePtr = std::shared_ptr<const Picture>;
@@ -96,7 +98,10 @@ std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(const DrawItem& item) 
 
 std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(const PicturePtr& picture, double scale) {
     auto& entry = entries[picture];
-    if (entry && scale <= entry->scale * toleratedStretch) return entry;
+    const bool backdrop =
+        entry && static_cast<double>(entry->pixels) > screen.width * screen.height;
+    const double stretch = backdrop ? toleratedBackdropStretch : toleratedStretch;
+    if (entry && scale <= entry->scale * stretch) return entry;
     if (entry)
         scale = std::max(scale, std::min(1.0, entry->scale * toleratedStretch * toleratedStretch));
     if (scale <= usualScale * toleratedStretch) scale = usualScale;
