@@ -3,6 +3,7 @@
 
 #include "app/App.hpp"
 #include "platform/DiskFiles.hpp"
+#include "platform/Memory.hpp"
 #include "platform/Window.hpp"
 #include "platform/sound/MixingSpeaker.hpp"
 #include "runtime/world/Journal.hpp"
@@ -20,6 +21,7 @@ struct ErrorsToStderr final : Journal {
 
 // Gives the exit status.
 int run(const Settings& settings, Journal& journal) {
+    returnLargeBlocksPromptly();
     const Font font(settings.assets / Font::path);
     Window window(settings, font);
     MixingSpeaker speaker;

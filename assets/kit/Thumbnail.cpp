@@ -39,7 +39,7 @@ Art thumbnail(const std::string& title, const Art& picture, const Hue& frame) {
     window.add(still(picture)).at(windowBox.centre()).scaled(windowBox.width / screenHeight);
 
     const Art tile(2);
-    tile.add(window.mask(windowBox));
+    tile.add(window.flattened(windowBox));
     tile.add(drawing("interface/thumbnail-frame", frame));
     tile.add(caption(title));
     tile.add(roundButton(Icon::download)).at(70, 30).height(62).on(2);

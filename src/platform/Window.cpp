@@ -30,6 +30,9 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+        // Nothing is ever typed, and X11 takes longer to read its table of composed letters than
+        // the app takes to start.
+        SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("there is no display");
         // Without a display SDL falls back on drivers that show nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();

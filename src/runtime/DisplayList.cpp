@@ -16,6 +16,7 @@ struct Inherited {
     double alpha = 1;
     std::optional<Colour> tint;
     Rect window;
+    bool scrolls = false;
 };
 
 void addContent(const Node& node, const Inherited& look, DisplayList& list) {
@@ -26,7 +27,7 @@ void addContent(const Node& node, const Inherited& look, DisplayList& list) {
         const Rect onScreen = look.toScreen(area);
         if (onScreen.empty() || !std::isfinite(onScreen.right() + onScreen.bottom())) return;
         list.push_back({node.id, std::move(source), area, look.toScreen, look.alpha, look.tint,
-                        onScreen.grown(margin).rounded().intersected(look.window)});
+                        onScreen.grown(margin).rounded().intersected(look.window), look.scrolls});
     };
     if (const auto* picture = std::get_if<std::shared_ptr<const Picture>>(&node.symbol.content)) {
         add(*picture, (*picture)->area, fringe);
@@ -42,6 +43,7 @@ void addNode(const Node& node, Inherited look, DisplayList& list) {
     look.toScreen = look.toScreen * node.toParent();
     look.alpha *= std::min(node.pose.alpha, 1.0);
     if (!look.tint) look.tint = node.tint;
+    if (node.scrollWindow) look.scrolls = true;
     if (const auto area = node.visibleArea(look.toScreen)) {
         look.window = look.window.intersected(area->rounded());
     }

@@ -17,6 +17,7 @@ struct DrawItem {
     double alpha = 1;
     std::optional<Colour> tint;
     Rect bounds;  // the whole pixels that it may touch, masks considered; empty off the screen
+    bool scrolls = false;  // it is part of a page behind a scroll window
 
     bool operator==(const DrawItem&) const = default;
 };

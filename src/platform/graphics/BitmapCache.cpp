@@ -35,6 +35,7 @@ struct BitmapCache::Entry {
     double scale = 1;
     std::size_t pixels = 0;
     long lastNeeded = 0;
+    bool scrolls = false;
     std::function<Bitmap()> make;
     std::once_flag made;
     std::vector<std::shared_ptr<const Bitmap>> sizes;  // each half the one before
@@ -90,13 +91,15 @@ std::shared_ptr<const Bitmap> BitmapCache::bitmapFor(const DrawItem& item) {
 std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(const DrawItem& item) {
     const double scale = item.toScreen.stretch();
     if (const auto* picture = std::get_if<PicturePtr>(&item.source)) {
-        return entryFor(*picture, std::min(1.0, scale * item.area.width / (*picture)->width));
+        return entryFor(*picture, std::min(1.0, scale * item.area.width / (*picture)->width),
+                        item.scrolls);
     }
     const auto* lettering = std::get_if<LetteringPtr>(&item.source);
     return lettering ? entryFor(*lettering, scale) : nullptr;
 }
 
-std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(const PicturePtr& picture, double scale) {
+std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(const PicturePtr& picture, double scale,
+                                                          bool scrolls) {
     auto& entry = entries[picture];
     const bool backdrop =
         entry && static_cast<double>(entry->pixels) > screen.width * screen.height;
@@ -104,9 +107,10 @@ std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(const PicturePtr& pict
     if (entry && scale <= entry->scale * stretch) return entry;
     if (entry)
         scale = std::max(scale, std::min(1.0, entry->scale * toleratedStretch * toleratedStretch));
-    if (scale <= usualScale * toleratedStretch) scale = usualScale;
+    // What is small now may grow to its usual size, but a page keeps the size it has.
+    if (!scrolls && scale <= usualScale * toleratedStretch) scale = usualScale;
 
-    entry = std::make_shared<Entry>(scale, pixelsOf(*picture, scale), frame);
+    entry = std::make_shared<Entry>(scale, pixelsOf(*picture, scale), frame, scrolls);
     entry->make = [source = std::weak_ptr(picture), scale] {
         const auto held = source.lock();
         return held ? Bitmap::decode(*held, scale) : Bitmap();
@@ -137,7 +141,10 @@ std::size_t BitmapCache::pixelsHeld() const {
 }
 
 void BitmapCache::trim() {
-    std::erase_if(entries, [](const auto& entry) { return entry.first.expired(); });
+    std::erase_if(entries, [this](const auto& item) {
+        const auto& [source, entry] = item;
+        return source.expired() || (entry->scrolls && entry->lastNeeded < frame);
+    });
     for (std::size_t pixels = pixelsHeld(); pixels > pixelBudget;) {
         const auto stalest = std::ranges::min_element(
             entries, {}, [](const auto& entry) { return entry.second->lastNeeded; });

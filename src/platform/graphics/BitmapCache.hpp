@@ -9,7 +9,8 @@
 namespace vombu::platform {
 
 // Pictures and texts as pixels, at the size this screen needs. Pictures are decoded on other
-// threads ahead of their time, and the longest unseen are dropped when memory runs over.
+// threads ahead of their time, and the longest unseen are dropped when memory runs over. Of a
+// scrolling page, which may be of any length, only what is near the screen is kept.
 class BitmapCache {
 public:
     BitmapCache(Size screen, const Font& font);
@@ -27,7 +28,8 @@ private:
     using Key = std::weak_ptr<const void>;
 
     std::shared_ptr<Entry> entryFor(const DrawItem& item);
-    std::shared_ptr<Entry> entryFor(const std::shared_ptr<const Picture>& picture, double scale);
+    std::shared_ptr<Entry> entryFor(const std::shared_ptr<const Picture>& picture, double scale,
+                                    bool scrolls = false);
     std::shared_ptr<Entry> entryFor(const std::shared_ptr<const Lettering>& lettering,
                                     double scale);
     std::size_t pixelsHeld() const;

@@ -1,5 +1,6 @@
 #include "platform/graphics/Renderer.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace vombu::platform {
@@ -12,7 +13,11 @@ bool Renderer::draw(Stage& stage) {
     shown = std::move(list);
 
     if (!changed.empty()) bitmaps.prepare(shown);
-    for (const auto& file : stage.takeLoadedFiles()) bitmaps.prefetch(*file);
+    // A game may show any of its pictures at any moment; a page shows them as they scroll by.
+    const auto loaded = stage.takeLoadedFiles();
+    if (!loaded.empty() && std::ranges::none_of(shown, &DrawItem::scrolls)) {
+        for (const auto& file : loaded) bitmaps.prefetch(*file);
+    }
     if (!changed.empty()) redraw(shown, changed);
     return !changed.empty();
 }

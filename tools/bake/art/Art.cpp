@@ -47,6 +47,7 @@ void freeze(Part& part, int ticks) {
     }
     part.art = Art();
     part.art.design().symbol = original.symbol;
+    part.art.design().flattened = original.flattened;
     part.art.startsStopped();
     for (const auto& child : original.parts) {
         const auto absent = [&](int frame) {
@@ -191,6 +192,11 @@ Art Art::box(const Rect& fixed) const {
 Art Art::mask(const Rect& window) const {
     held->symbol.mask = window;
     return *this;
+}
+
+Art Art::flattened(const Rect& window) const {
+    held->flattened = true;
+    return mask(window);
 }
 
 int Art::frames() const {

@@ -104,6 +104,9 @@ public:
     Art box(const Rect& fixed) const;
     // Nothing outside this upright rectangle is seen.
     Art mask(const Rect& window) const;
+    // Baked into one opaque picture of this rectangle, as it looks at its start. For a scene of
+    // many parts that never moves: one picture is far less to store, decode and draw.
+    Art flattened(const Rect& window) const;
 
     int frames() const;
     Design& design() const { return *held; }

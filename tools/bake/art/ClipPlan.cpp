@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "bake/art/Flatten.hpp"
 #include "bake/support/BakeError.hpp"
 #include "bake/support/Parallel.hpp"
 #include "runtime/Errors.hpp"
@@ -106,6 +107,8 @@ public:
         std::string pictures;
         for (const auto& [index, order] : plan.pictures)
             pictures += std::to_string(index) + order.digest();
+        for (const auto& [index, sharpness] : plan.flattened)
+            pictures += std::to_string(index) + "@" + std::to_string(sharpness);
         const std::string skeleton = encodeClipFile(plan.file);
         decodeClipFile(skeleton);  // what the app would refuse is best refused here
         plan.digest = digestOf({"clip", skeleton, pictures});
@@ -147,11 +150,12 @@ private:
             magnification.push_back(largestScale(symbol.placements.back()) * part->sharpness);
         }
         // Recipes call the kit afresh for every monster and sparkle; the file needs each once.
-        std::string likeness = encodeClipFile({{symbol}});
+        std::string likeness = encodeClipFile({{symbol}}) + (design.flattened ? "flat" : "");
         for (const double factor : magnification) likeness += std::to_string(factor);
         const auto [entry, isNew] =
             timelines.try_emplace(digestOf({likeness}), plan.file.symbols.size());
         if (isNew) {
+            if (design.flattened) plan.flattened.try_emplace(entry->second);
             plan.file.symbols.push_back(std::move(symbol));
             magnifications.push_back(std::move(magnification));
         }
@@ -223,6 +227,7 @@ private:
         for (auto& [index, order] : plan.pictures) {
             order.pixelsPerUnit = sharpnessFor(*order.drawing, scales[index]);
         }
+        for (auto& [index, sharpness] : plan.flattened) sharpness = pixelsPerUnit * scales[index];
     }
 
     ClipPlan plan;
@@ -245,6 +250,7 @@ void assembleInto(const Cache& cache, const ClipPlan& plan) {
         const auto painted = decodeClipFile(readFile(cache.file(order.digest())));
         file.symbols[index].content = painted->symbols.front().content;
     }
+    for (const auto& [index, sharpness] : plan.flattened) flatten(file, index, sharpness);
     const std::string bytes = encodeClipFile(file);
     try {
         decodeClipFile(bytes);

@@ -9,6 +9,7 @@ struct ClipPlan {
     std::string name;
     ClipFile file;
     std::map<std::size_t, PictureOrder> pictures;  // by the index of their symbol
+    std::map<std::size_t, double> flattened;  // symbols that become pictures, with pixels per unit
     Digest digest;
 };
 

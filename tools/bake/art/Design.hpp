@@ -28,6 +28,7 @@ struct Design {
     Symbol symbol;  // lacks its placements, and its picture if it is a drawing
     std::optional<DrawingName> drawing;
     std::vector<std::shared_ptr<Part>> parts;
+    bool flattened = false;  // into a picture of its mask
 };
 
 // What {{hue}}, {{light}} and the other shades stand for.

@@ -156,4 +156,12 @@ Picture paintPicture(const PictureOrder& order) {
             std::move(coverage)};
 }
 
+Picture opaquePicture(int width, int height, const std::vector<std::uint32_t>& pixels,
+                      const Rect& area) {
+    Canvas canvas(width, height);
+    std::ranges::transform(pixels, canvas.pixels.begin(),
+                           [](std::uint32_t pixel) { return pixel | 0xff000000; });
+    return {compress(canvas, "a flattened symbol"), width, height, area};
+}
+
 }  // namespace vombu::bake

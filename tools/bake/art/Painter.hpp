@@ -15,4 +15,8 @@ struct PictureOrder {
 // Renders the drawing and trims it to its ink. Throws a BakeError if it is faulty or blank.
 Picture paintPicture(const PictureOrder& order);
 
+// Compresses rows of 0xRRGGBB pixels into a picture that lies in `area`.
+Picture opaquePicture(int width, int height, const std::vector<std::uint32_t>& pixels,
+                      const Rect& area);
+
 }  // namespace vombu::bake
