@@ -3,7 +3,7 @@
 
 #include "app/App.hpp"
 #include "platform/DiskFiles.hpp"
-#include "platform/Memory.hpp"
+#include "platform/MemoryTidier.hpp"
 #include "platform/Window.hpp"
 #include "platform/sound/MixingSpeaker.hpp"
 #include "runtime/world/Journal.hpp"
@@ -21,16 +21,18 @@ struct ErrorsToStderr final : Journal {
 
 // Gives the exit status.
 int run(const Settings& settings, Journal& journal) {
-    returnLargeBlocksPromptly();
+    MemoryTidier memory;
     const Font font(settings.assets / Font::path);
     Window window(settings, font);
     MixingSpeaker speaker;
-    if (!speaker.audible()) journal.error("there is no sound device; playing on in silence");
     DiskFiles files(settings.assets, settings.storage);
     DeviceProfile device(settings.device, window.size());
     Stage stage({files, speaker, font, device, journal}, window.size(), settings.seed);
     App app(stage, settings);
+
+    // The splash goes up before anything that it does not need.
     window.show(stage, device);
+    if (!speaker.connect()) journal.error("there is no sound device; playing on in silence");
     window.setIcon(stage.make("appIcon"));
 
     const auto start = Clock::now();
@@ -38,7 +40,7 @@ int run(const Settings& settings, Journal& journal) {
         window.deliverInput(stage, device);
         stage.tick(Clock::now() - start);
         speaker.refill();
-        window.show(stage, device);
+        memory.afterFrame(window.show(stage, device));
         // A late tick runs late: games watch for single frames, so none may be skipped.
         due = std::max(due + duration_cast<Clock::duration>(Frames(1)), Clock::now());
     }

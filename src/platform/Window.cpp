@@ -179,13 +179,13 @@ void Window::deliverInput(Stage& stage, DeviceProfile& device) {
     }
 }
 
-void Window::show(Stage& stage, const DeviceProfile& device) {
+bool Window::show(Stage& stage, const DeviceProfile& device) {
     device.state.idleMode == Device::IdleMode::keepAwake ? SDL_DisableScreenSaver()
                                                          : SDL_EnableScreenSaver();
-    // The stage is empty only for the frame in which the next scene loads. Showing that would
-    // flash.
+    if (!parts->active || parts->renderer->upToDate(stage)) return false;
+    // The stage is empty only for the frame in which the next scene loads, which would flash.
     const bool betweenScenes = stage.root().childrenAndArtwork().empty();
-    if (parts->active && !betweenScenes) parts->renderer->draw(stage);
+    return !betweenScenes && parts->renderer->draw(stage);
 }
 
 }  // namespace vombu::platform

@@ -20,7 +20,8 @@ public:
 
     // Hands on the input that has come since the last call. Closing the window quits.
     void deliverInput(Stage& stage, DeviceProfile& device);
-    void show(Stage& stage, const DeviceProfile& device);
+    // Says whether anything had to be drawn.
+    bool show(Stage& stage, const DeviceProfile& device);
 
 private:
     struct Parts;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/Errors.hpp"
+#include "runtime/detail/DisplayTree.hpp"
 #include "runtime/detail/Node.hpp"
 
 namespace vombu {
@@ -32,6 +33,7 @@ double scaleFor(double wanted, double unscaled, double presentScale) {
 
 detail::Node& Clip::node() const {
     if (!held) throw ClipError("an empty clip handle was used");
+    ++held->tree.revision;
     return *held;
 }
 

@@ -26,6 +26,7 @@ void addContent(const Node& node, const Inherited& look, DisplayList& list) {
     const auto add = [&](DrawItem::Source source, const Rect& area, double margin) {
         const Rect onScreen = look.toScreen(area);
         if (onScreen.empty() || !std::isfinite(onScreen.right() + onScreen.bottom())) return;
+        if (look.scrolls && !onScreen.overlaps(look.window.grown(look.window.height))) return;
         list.push_back({node.id, std::move(source), area, look.toScreen, look.alpha, look.tint,
                         onScreen.grown(margin).rounded().intersected(look.window), look.scrolls});
     };
@@ -53,10 +54,10 @@ void addNode(const Node& node, Inherited look, DisplayList& list) {
 
 }  // namespace
 
-DisplayList displayListOf(const Clip& root, Size screen) {
-    DisplayList list;
-    addNode(root.node(), {.window = {0, 0, screen.width, screen.height}}, list);
-    return list;
+DisplayList displayListOf(const Clip& root, Size screen, DisplayList recycled) {
+    recycled.clear();
+    addNode(root.node(), {.window = {0, 0, screen.width, screen.height}}, recycled);
+    return recycled;
 }
 
 std::vector<Rect> changedAreas(const DisplayList& before, const DisplayList& after) {

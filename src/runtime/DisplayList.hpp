@@ -25,8 +25,9 @@ struct DrawItem {
 // From back to front.
 using DisplayList = std::vector<DrawItem>;
 
-// Everything shown under `root`, including what lies outside `screen`.
-DisplayList displayListOf(const Clip& root, Size screen);
+// Everything shown under `root`, including what lies outside `screen`, but of a scrolling page
+// only what is within a screen's height of it. The list is made in the memory of `recycled`.
+DisplayList displayListOf(const Clip& root, Size screen, DisplayList recycled = {});
 
 // The parts of the screen on which the two lists may differ. They can overlap.
 std::vector<Rect> changedAreas(const DisplayList& before, const DisplayList& after);

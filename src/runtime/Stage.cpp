@@ -125,6 +125,10 @@ void Stage::tick(Millis now) {
     engine->tick(now);
 }
 
+std::uint64_t Stage::revision() const {
+    return engine->tree.revision;
+}
+
 std::vector<std::shared_ptr<const ClipFile>> Stage::takeLoadedFiles() {
     std::vector<std::shared_ptr<const ClipFile>> files;
     for (const auto& loaded : std::exchange(engine->loadedFiles, {})) {

@@ -73,6 +73,8 @@ public:
     void leave();
     void notify(Notice notice);
     void tick(Millis now);
+    // While this stays the same, so does the picture.
+    std::uint64_t revision() const;
     // The files loaded since the last call, whose pictures are about to be needed.
     std::vector<std::shared_ptr<const ClipFile>> takeLoadedFiles();
 

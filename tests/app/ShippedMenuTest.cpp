@@ -2,7 +2,6 @@
 
 #include "PreK/Registry.hpp"
 #include "common/Sounds.hpp"
-#include "runtime/DisplayList.hpp"
 #include "shell/ClipFiles.hpp"
 #include "support/RunningApp.hpp"
 
@@ -94,11 +93,10 @@ TEST(ShippedMenu, DrawsNothingAtRestOnceTheHintIsGone) {
     RunningApp running;
     running.waitForMenu();
     running.child.tapAt({1, 1});
-    const DisplayList atRest = displayListOf(running.stage.root(), running.stage.size());
-    for (int frame = 0; frame < 5 * framesPerSecond; ++frame) {
-        running.screen.tick();
-        ASSERT_TRUE(displayListOf(running.stage.root(), running.stage.size()) == atRest);
-    }
+    running.screen.tick();
+    const auto atRest = running.stage.revision();
+    running.child.wait(10s);
+    EXPECT_EQ(running.stage.revision(), atRest);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(Speaker, MixesASoundWithALoopThatHasNoGap) {
     const auto word = std::make_shared<std::string>(test::tone(400ms, 2000));
     {
         MixingSpeaker speaker;
-        ASSERT_TRUE(speaker.audible());
+        ASSERT_TRUE(speaker.connect());
         speaker.start(1, music, Repeat::forever);
         speaker.start(2, word, Repeat::once);
         do {

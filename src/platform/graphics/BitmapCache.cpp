@@ -6,7 +6,6 @@
 namespace vombu::platform {
 namespace {
 
-constexpr int decoderThreads = 3;
 constexpr double budgetInScreens = 8;
 constexpr double lookAhead = 0.4;  // of the screen's height, all round it
 // A bitmap is stretched by this much before it is made anew, and then made with room to grow.
@@ -17,6 +16,11 @@ constexpr double roomToGrow = 1.4;
 
 using PicturePtr = std::shared_ptr<const Picture>;
 using LetteringPtr = std::shared_ptr<const Lettering>;
+
+// One core is left for the thread that draws.
+int decoderThreads() {
+    return std::clamp<int>(std::thread::hardware_concurrency() - 1, 2, 4);
+}
 
 std::size_t pixelsOf(const Picture& picture, double scale) {
     return scale * scale * picture.width * picture.height;
@@ -46,7 +50,7 @@ BitmapCache::BitmapCache(Size screen, const Font& font)
       font(font),
       usualScale(std::min(1.0, screen.height / Picture::bakedScreenHeight)),
       pixelBudget(budgetInScreens * screen.width * screen.height),
-      workers(decoderThreads) {}
+      workers(decoderThreads()) {}
 
 BitmapCache::~BitmapCache() = default;
 
@@ -64,9 +68,13 @@ void BitmapCache::prefetch(const ClipFile& file) {
 void BitmapCache::prepare(const DisplayList& list) {
     ++frame;
     const Rect nearby = Rect{0, 0, screen.width, screen.height}.grown(lookAhead * screen.height);
-    for (const DrawItem& item : list) {
-        if (!item.toScreen(item.area).overlaps(nearby)) continue;
-        if (const auto entry = entryFor(item)) entry->lastNeeded = frame;
+    // What this very frame waits for is started first.
+    for (const bool onScreen : {true, false}) {
+        for (const DrawItem& item : list) {
+            if (item.bounds.empty() == onScreen) continue;
+            if (!item.toScreen(item.area).overlaps(nearby)) continue;
+            if (const auto entry = entryFor(item)) entry->lastNeeded = frame;
+        }
     }
     trim();
 }

@@ -6,11 +6,14 @@
 namespace vombu::platform {
 
 bool Renderer::draw(Stage& stage) {
-    DisplayList list = displayListOf(stage.root(), screen);
+    if (upToDate(stage)) return false;
+    DisplayList list = displayListOf(stage.root(), screen, std::move(spare));
+    shownRevision = stage.revision();
     const std::vector<Rect> changed = std::exchange(valid, true)
                                           ? changedAreas(shown, list)
                                           : std::vector{Rect{0, 0, screen.width, screen.height}};
-    shown = std::move(list);
+    spare = std::exchange(shown, std::move(list));
+    spare.clear();
 
     if (!changed.empty()) bitmaps.prepare(shown);
     // A game may show any of its pictures at any moment; a page shows them as they scroll by.

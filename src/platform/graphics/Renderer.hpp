@@ -13,6 +13,7 @@ public:
 
     // Says whether anything had to be drawn.
     bool draw(Stage& stage);
+    bool upToDate(const Stage& stage) const { return valid && stage.revision() == shownRevision; }
     // The next draw is of the whole screen.
     void invalidate() { valid = false; }
 
@@ -30,6 +31,8 @@ protected:
 
 private:
     DisplayList shown;
+    DisplayList spare;  // empty, and kept for its memory
+    std::uint64_t shownRevision = 0;
     bool valid = false;
 };
 

@@ -99,16 +99,18 @@ private:
     std::vector<ALuint> idle;
 };
 
-MixingSpeaker::MixingSpeaker() {
+MixingSpeaker::MixingSpeaker() = default;
+MixingSpeaker::~MixingSpeaker() = default;
+
+bool MixingSpeaker::connect() {
     const MutedStderr muted;
     output = std::make_unique<Output>();
     if (!output->context || !alcMakeContextCurrent(output->context.get())) output.reset();
+    return output != nullptr;
 }
 
-MixingSpeaker::~MixingSpeaker() = default;
-
 void MixingSpeaker::start(VoiceId voice, std::shared_ptr<const std::string> mp3, Repeat repeat) {
-    if (!audible()) return;
+    if (!output) return;
     voices[voice] = std::make_unique<Voice>(std::move(mp3), repeat);
     voices[voice]->refill();
 }

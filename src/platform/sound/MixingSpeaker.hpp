@@ -6,13 +6,15 @@
 
 namespace vombu::platform {
 
-// Streams any number of sounds to the default sound device. Without one it stays silent.
+// Streams any number of sounds to the default sound device. Until it is connected to one, it stays
+// silent.
 class MixingSpeaker final : public SilentSpeaker {
 public:
     MixingSpeaker();
     ~MixingSpeaker() override;
 
-    bool audible() const { return output != nullptr; }
+    // Opens the device, which can take a while, and says whether there is one.
+    bool connect();
 
     void start(VoiceId voice, std::shared_ptr<const std::string> mp3, Repeat repeat) override;
     void stop(VoiceId voice) override;

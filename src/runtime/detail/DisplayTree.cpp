@@ -1,6 +1,14 @@
 #include "runtime/detail/DisplayTree.hpp"
 
 namespace vombu::detail {
+namespace {
+
+bool isHidden(const Node& node) {
+    if (node.isMask) return false;  // it shapes the picture, shown or not
+    return !node.visible || (node.parent && isHidden(*node.parent));
+}
+
+}  // namespace
 
 std::shared_ptr<Node> DisplayTree::make(std::shared_ptr<const ClipFile> file, const Symbol& symbol,
                                         int startFrame) {
@@ -20,7 +28,10 @@ void DisplayTree::advance() {
     std::erase_if(timelines, [](const auto& timeline) { return timeline.expired(); });
     // Children that this step brings into being stay on their first frame until the next.
     for (std::size_t index = 0, count = timelines.size(); index < count; ++index) {
-        if (const auto node = timelines[index].lock(); node && node->playing) node->advance();
+        const auto node = timelines[index].lock();
+        if (!node || !node->playing) continue;
+        node->advance();
+        if (!isHidden(*node)) ++revision;
     }
 }
 

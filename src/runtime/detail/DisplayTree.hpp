@@ -26,6 +26,9 @@ public:
     std::uint64_t nextId() { return ++lastId; }
     const Typesetter& typesetter() const { return letters; }
 
+    // Goes up whenever a clip is so much as looked at, and whenever a shown timeline moves.
+    std::uint64_t revision = 0;
+
 private:
     const Typesetter& letters;
     std::uint64_t lastId = 0;
