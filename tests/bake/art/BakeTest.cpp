@@ -167,6 +167,28 @@ TEST(Builder, StoresLikeSymbolsOnceAndSampledMotionWithFewKeys) {
         EXPECT_NEAR(track.at(step + 1), swing(step / 200.0), 0.101);
 }
 
+TEST(Builder, FlattensASceneIntoOnePictureThatLooksTheSame) {
+    const test::Svgs svgs{{"ball", "<circle cx='50' cy='50' r='40' fill='#ff0000'/>"}};
+    const Art scene;
+    scene.add(rectangle({-500, -500, 1000, 1000}, {0x0000ff}));
+    scene.add(drawing("ball")).at(50, 0);
+    const Art clip;
+    clip.add(scene.flattened({20, 10, 100, 80})).at(10, 10).scaled(2);
+
+    const auto file = test::sketch(clip, svgs);
+    EXPECT_EQ(std::ranges::count_if(file->symbols,
+                                    [](const Symbol& symbol) {
+                                        return !std::holds_alternative<Group>(symbol.content);
+                                    }),
+              1);
+    test::EmptyStage empty;
+    EXPECT_EQ(empty.show(clip, svgs).stageBox(), (Rect{50, 30, 200, 160}));
+    const auto redAt = [&](int x, int y) { return Colour{empty.screen.picture().at(x, y)}.red(); };
+    EXPECT_LT(redAt(125, 110), 20);  // the ball's left edge is at 130
+    EXPECT_GT(redAt(135, 110), 235);
+    EXPECT_LT(redAt(255, 110), 100);  // and the rest of it is cut off
+}
+
 TEST(Builder, PaintsADrawingForTheLargestSizeItIsShownAt) {
     const Art inner(2);
     inner.add(drawing("tile")).scale({{1, 0}, {2, 2}});
