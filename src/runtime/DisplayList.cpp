@@ -44,7 +44,12 @@ void addNode(const Node& node, Inherited look, DisplayList& list) {
     look.toScreen = look.toScreen * node.toParent();
     look.alpha *= std::min(node.pose.alpha, 1.0);
     if (!look.tint) look.tint = node.tint;
-    if (node.scrollWindow) look.scrolls = true;
+    if (node.scrollWindow) {
+        // A page moves by whole pixels, so that its pictures stay sharp and in step.
+        look.toScreen.tx = std::round(look.toScreen.tx);
+        look.toScreen.ty = std::round(look.toScreen.ty);
+        look.scrolls = true;
+    }
     if (const auto area = node.visibleArea(look.toScreen)) {
         look.window = look.window.intersected(area->rounded());
     }

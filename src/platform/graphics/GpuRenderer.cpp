@@ -47,15 +47,16 @@ private:
     }
 
     void drawItem(const DrawItem& item) {
-        SDL_Texture* texture = textureFor(item);
+        const auto bitmap = bitmaps.bitmapFor(item);
+        SDL_Texture* texture = bitmap ? textureFor(bitmap, item) : nullptr;
         if (!texture && !std::holds_alternative<Colour>(item.source)) return;
+        const Rect area = bitmap ? bitmap->rect() : item.area;
+        const Matrix toScreen = bitmap ? placeOf(*bitmap, item) : item.toScreen;
 
         const Colour colour = colourOf(item).value_or(Colour{0xffffff});
         const auto level = [&](int byte) { return static_cast<Uint8>(byte * item.alpha); };
         const auto corner = [&](float u, float v) {
-            const Rect& area = item.area;
-            const Point at =
-                item.toScreen(Point{area.x + u * area.width, area.y + v * area.height});
+            const Point at = toScreen(Point{area.x + u * area.width, area.y + v * area.height});
             return SDL_Vertex{
                 SDL_FPoint(at.x, at.y),
                 {level(colour.red()), level(colour.green()), level(colour.blue()), level(255)},
@@ -69,9 +70,7 @@ private:
                            triangles.size());
     }
 
-    SDL_Texture* textureFor(const DrawItem& item) {
-        const auto bitmap = bitmaps.bitmapFor(item);
-        if (!bitmap) return nullptr;
+    SDL_Texture* textureFor(const std::shared_ptr<const Bitmap>& bitmap, const DrawItem& item) {
         Texture& texture = item.tint ? textures[bitmap].white : textures[bitmap].plain;
         if (!texture) texture = item.tint ? upload(whitened(*bitmap)) : upload(*bitmap);
         return texture.get();

@@ -26,6 +26,9 @@ protected:
     // The one colour that the item is drawn in, if it is a fill or is tinted.
     static std::optional<Colour> colourOf(const DrawItem& item);
 
+    // Takes the pixels of the item's bitmap to the screen.
+    static Matrix placeOf(const Bitmap& bitmap, const DrawItem& item);
+
     const Size screen;
     BitmapCache bitmaps;
 

@@ -43,7 +43,7 @@ void SoftwareRenderer::redraw(const DisplayList& list, const std::vector<Rect>& 
         auto bitmap = bitmaps.bitmapFor(item);
         if (!bitmap && !std::holds_alternative<Colour>(item.source)) continue;
         Paint look{bitmap.get(), item.toScreen, colourOf(item), item.alpha};
-        if (bitmap) look.toTarget = item.toScreen * Matrix::between(bitmap->rect(), item.area);
+        if (bitmap) look.toTarget = placeOf(*bitmap, item);
         layers.push_back({item.bounds, std::move(bitmap), look});
     }
 

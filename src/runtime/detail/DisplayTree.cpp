@@ -27,6 +27,7 @@ std::shared_ptr<Node> DisplayTree::make(Content content) {
 void DisplayTree::advance() {
     std::erase_if(timelines, [](const auto& timeline) { return timeline.expired(); });
     // Children that this step brings into being stay on their first frame until the next.
+    // NOLINTNEXTLINE(modernize-loop-convert): the list grows meanwhile
     for (std::size_t index = 0, count = timelines.size(); index < count; ++index) {
         const auto node = timelines[index].lock();
         if (!node || !node->playing) continue;

@@ -11,10 +11,11 @@ public:
     RectangleSprite(Stage& stage, Colour colour, int x, int y, int width, int height,
                     double alpha = 1)
         : Clip(stage.makeEmpty()) {
-        const Clip rectangle = stage.makeRectangle(Rect(0, 0, width, height), colour);
+        const Clip rectangle = stage.makeRectangle({0, 0, 1.0 * width, 1.0 * height}, colour);
         rectangle.setAlpha(alpha);
         addChild(rectangle);
-        setPosition(Point(x, y));
+        setX(x);
+        setY(y);
     }
 };
 
