@@ -69,11 +69,11 @@ TEST_F(Baking, LaysOutTheAppFolderAndThePacksTheSameEveryTime) {
     auto files = resultIn(build);
     using testing::Key;
     EXPECT_THAT(
-        files,
-        ElementsAre(Key("assets/allswfs/games/Free.clip"), Key("assets/allswfs/games/Packed.clip"),
-                    Key("assets/filemanager.xml"), Key("assets/fonts/Andika-Bold.ttf"),
-                    Key("assets/freegames/Free.clip"), Key("assets/freesounds/hello_Zarrow.mp3"),
-                    Key("assets/mainbuttons.xml"), Key("site/nurseryzip/Packed_Purchase.zip")));
+        files, ElementsAre(Key("assets/RhymeData.xml"), Key("assets/allswfs/games/Free.clip"),
+                           Key("assets/allswfs/games/Packed.clip"), Key("assets/filemanager.xml"),
+                           Key("assets/fonts/Andika-Bold.ttf"), Key("assets/freegames/Free.clip"),
+                           Key("assets/freesounds/hello_Zarrow.mp3"), Key("assets/mainbuttons.xml"),
+                           Key("site/nurseryzip/Packed_Purchase.zip")));
     const std::string zip = files["site/nurseryzip/Packed_Purchase.zip"];
     EXPECT_THAT(zip, AllOf(HasSubstr("Packed_Purchase/SWF/Packed.clip"),
                            HasSubstr("DownloadSounds/tree_Zarrow.mp3")));
