@@ -61,7 +61,7 @@ TEST_P(EveryGame, LeavesNothingBehindWheneverItIsLeft) {
     }
 }
 
-// The second play knows from the first when its middle and its end will come.
+// The later plays know from the first when the middle and the end will come.
 TEST_P(EveryGame, ReplaysExactlyAndHasItsPicturesTaken) {
     for (const Shape& shape : shapes) {
         GameSession first(GetParam(), {.size = shape.size});
@@ -69,7 +69,12 @@ TEST_P(EveryGame, ReplaysExactlyAndHasItsPicturesTaken) {
 
         GameSession second(GetParam(), {.size = shape.size});
         RandomPlayer player(second, 1);
-        player.playUntil(length - framesPerSecond * 3 / 2);
+        // Home is hidden when the final celebration starts.
+        const Stage& stage = second.screen.stage();
+        while (second.home.visible() && !second.tornDown()) {
+            player.playUntil(stage.frame() + 1);
+        }
+        player.playUntil(std::min(stage.frame() + framesPerSecond * 3 / 2, length - 10));
         second.child.takePicture(shotName(GetParam(), shape, "celebration"));
         player.playUntil(patience);
         EXPECT_EQ(second.screen.stage().frame(), length);
