@@ -3,17 +3,35 @@
 
 #include "bake/Look.hpp"
 #include "bake/art/Drawings.hpp"
+#include "bake/support/Fingerprint.hpp"
 
 using namespace vombu;
 
 namespace {
 
-void bakeEverything(const art::Studio& studio, const bake::Folders& folders) {
-    const bake::Report report = bake::bakeAll(studio, folders);
+art::Studio studioWithOrders(const bake::Folders& folders) {
+    art::Studio studio(folders.sources);
+    art::runRecipes(studio);
+    return studio;
+}
+
+void bakeEverything(const bake::Folders& folders) {
+    // Running every recipe takes a second, which starting the app should not have to wait for.
+    const bake::fs::path stamp = folders.output / "baked.stamp";
+    const bake::fs::path icon = folders.output / "vombu.svg";
+    const bake::Digest sources =
+        bake::fingerprintOf({"/proc/self/exe", folders.sources, folders.noto, folders.font});
+    const auto state = [&] {
+        return sources +
+               bake::fingerprintOf({folders.output / "assets", folders.output / "site", icon});
+    };
+    if (exists(stamp) && bake::readFile(stamp) == state()) return;
+
+    const bake::Report report = bake::bakeAll(studioWithOrders(folders), folders);
     // A desktop wants the icon as one SVG file.
-    const bake::Drawings drawings(folders.sources / "drawings", folders.noto);
-    bake::writeFile(folders.output / "vombu.svg", drawings.get({"shell/icon"})->svg);
-    if (report.filesWritten == 0) return;
+    bake::writeFile(
+        icon, bake::Drawings(folders.sources / "drawings", folders.noto).get({"shell/icon"})->svg);
+    bake::writeFile(stamp, state());
     std::cout << "Baked " << report.clipsBaked << " clips; wrote " << report.filesWritten << " of "
               << report.files << " files.\n";
 }
@@ -40,12 +58,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        art::Studio studio(folders.sources);
-        art::runRecipes(studio);
         if (look->parsed()) {
-            bake::look(studio, folders, request);
+            bake::look(studioWithOrders(folders), folders, request);
         } else {
-            bakeEverything(studio, folders);
+            bakeEverything(folders);
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <set>
 
 #include "bake/studio/Bake.hpp"
 #include "bake/support/BakeError.hpp"
+#include "bake/support/Fingerprint.hpp"
 #include "support/Sketch.hpp"
 
 namespace vombu::bake {
@@ -113,6 +115,23 @@ TEST_F(Baking, StopsAtAFaultNamingItAndLeavesNoResult) {
                                               AllOf(HasSubstr("tree"), HasSubstr(complaint))));
         EXPECT_TRUE(resultIn(build).empty());
     }
+}
+
+TEST(Fingerprint, ChangesWithAnyFileBelowAndOnlyThen) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / "deep/down.svg";
+    std::set<Digest> seen;
+    const auto isNew = [&] {
+        return seen.insert(fingerprintOf({folder.path(), folder / "absent"})).second;
+    };
+    EXPECT_TRUE(isNew());
+    writeFile(file, "red");
+    EXPECT_TRUE(isNew());
+    EXPECT_FALSE(isNew());
+    fs::last_write_time(file, fs::last_write_time(file) - 1s);
+    EXPECT_TRUE(isNew());
+    fs::rename(file, folder / "deep/up.svg");
+    EXPECT_TRUE(isNew());
 }
 
 TEST(Builder, PutsPartsAtTheirPivotsAndAddsMotionsToHowTheyWerePlaced) {
