@@ -41,7 +41,11 @@ Art tapTimeline(int frames, const std::string& sound) {
 Page::Page(const std::string& name, const Cues& cues)
     : file("rhymes/" + name), story(cues.frames()) {
     whole.box(pageBox).add("backdrop_DISABLE", part("picture"));
+}
+
+Art Page::finished() const {
     whole.add("story_INNER", story.restsAtEnd());
+    return whole;
 }
 
 Child Page::figure(const std::string& name, const Art& look, const Answer& answer) const {

@@ -35,10 +35,10 @@ public:
     Child shadow(Point at, double width) const;
     // Pops up on the first of these frames, and away on the last.
     Child show(const Art& decoration, int first, int last) const;
-    // In front of the rest, and with no keyframes: the kinds of figure that `figure` cannot make.
+    // Behind the rest, and with no keyframes: the kinds of figure that `figure` cannot make.
     Child extra(const std::string& name, const Art& art) const { return whole.add(name, art); }
 
-    Art art() const { return whole; }
+    Art finished() const;
 
 private:
     std::string file;

@@ -22,7 +22,7 @@ art::Art artNamed(const art::Studio& studio, const std::string& name) {
     if (clips.contains(name)) return clips.at(name);
     // A game's name alone means its clip, whose path sorts apart from its thumbnail's.
     for (const auto& [path, art] : clips) {
-        if (path.ends_with("/" + name) && !path.starts_with("allswfs/games/PreK_")) return art;
+        if (path.ends_with("/" + name) && !path.starts_with("allswfs/games/")) return art;
     }
     for (const auto& [path, art] : clips) {
         if (path.ends_with("/" + name)) return art;

@@ -7,6 +7,7 @@
 #include "kit/Monsters.hpp"
 #include "kit/Motions.hpp"
 #include "kit/Numerals.hpp"
+#include "kit/Scenery.hpp"
 #include "kit/Storybook.hpp"
 #include "kit/Thumbnail.hpp"
 
@@ -63,9 +64,10 @@ Art bedroom(const Cues& cues) {
                      [](int at) { return squashAndStretch(at, at + 16); }));
     page.add(page.part("valance")).scaleY({{found, 1}, {found + 12, 0.12, Ease::backOut}});
     page.show(badge(1, blue), found + 4, cues.frames())
-        .at(402, 150)
+        .at(300, 70)
         .with(pulse(cues.line(4), cues.line(4) + 16, 0.3));
 
+    page.shadow(onTheRug, 200).with(fadeIn(lands - 12, lands));
     addKing(page, cues,
             {{1, Act::idle},
              {cues.line(1) - 40, Act::openMouth},
@@ -85,7 +87,7 @@ Art bedroom(const Cues& cues) {
     page.add(smokePuff()).at(onTheRug).scaled(0.8, 0.4).from(lands);
     page.show(questionMark(orange), cues.line(2), cues.endOfLine(2)).at(140, -30).height(76);
     addNoCrown(page, cues, onTheRug);
-    return page.art();
+    return page.finished();
 }
 
 Art steamingPot(const Page& page, const Cues& cues) {
@@ -148,7 +150,7 @@ Art kitchen(const Cues& cues) {
         .at(byThePot)
         .with(arriving(1, arrives, {-400, 0}, Ease::linear));
     addNoCrown(page, cues, byThePot);
-    return page.art();
+    return page.finished();
 }
 
 Art moat(const Cues& cues) {
@@ -156,9 +158,13 @@ Art moat(const Cues& cues) {
     const Page page("king/moat", cues);
     const int arrives = cues.endOfLine(2), no = cues.word(4, "no");
 
-    page.extra("sun_LOOP", beamingSun()).at(-370, -124).scaled(0.9);
+    page.extra("sun_LOOP", beamingSun()).at(-340, -130).scaled(0.9);
     page.extra("gate_OS", soundSpot({184, -36, 92, 100}, "house/Doorbell"));
-    page.figure("duck", looping(standing("duck", 70), 44, sway, 3), {"birds/Quack"}).at(-8, 72);
+    page.figure("duck", looping(standing("duck", 70), 44, sway, 3), {"birds/Quack"}).at(136, 70);
+    for (int pace = 24; const Point pole :
+                        {Point{-70, -212}, {130, -220}, {230, -299}, {330, -220}, {490, -212}}) {
+        page.add(places::flag(red, pace += 3)).at(pole).scaled(0.8);
+    }
 
     const int leap = cues.word(3, "hop");
     for (const auto& [number, pad, word] :
@@ -194,7 +200,7 @@ Art moat(const Cues& cues) {
         .turned(24)
         .with(voyage);
     addNoCrown(page, cues, mooring - Point{0, 22});
-    return page.art();
+    return page.finished();
 }
 
 Art tower(const Cues& cues) {
@@ -243,14 +249,14 @@ Art tower(const Cues& cues) {
     page.add(starBurst()).at(crown).from(told);
     page.add(sparkles()).at(crown).from(head);
     page.add(confetti()).from(head + 8);
-    return page.art();
+    return page.finished();
 }
 
 Art cover() {
     const Art picture;
     picture.add(drawing("rhymes/king/tower#picture")).at(-150, 20).scaled(1.2);
     picture.add(king(Act::holdUp)).at(-60, 290).scaled(2.15);
-    picture.add(birdie(blue, false)).at(220, 156).scaled(1.7);
+    picture.add(birdie(blue, true)).at(232, -60).scaled(1.7);
     return picture;
 }
 
@@ -258,7 +264,7 @@ Art cover() {
 
 void PreK_OldKing(Studio& studio) {
     studio.rhyme({.name = "PreK_OldKing",
-                  .thumbnail = thumbnail("Old King Kazoo", cover()),
+                  .thumbnail = thumbnail("Old King Kazoo", cover(), purple),
                   .scenes = {bedroom, kitchen, moat, tower},
                   .lyricsStrip = lyricsStrip("#9068d8")});
 }

@@ -153,7 +153,7 @@ Art farm(const Cues& cues) {
         const int at = cues.word(2, word);
         (balloon++)->scale({{at - 2, 1}, {at + 4, 1.14}, {at + 16, 1}});
     }
-    return page.art();
+    return page.finished();
 }
 
 Art shore(const Cues& cues) {
@@ -182,7 +182,7 @@ Art shore(const Cues& cues) {
             return 1 - 0.08 * std::sin(6 * std::numbers::pi * t);
         }));
     }
-    return page.art();
+    return page.finished();
 }
 
 Art snow(const Cues& cues) {
@@ -211,7 +211,7 @@ Art snow(const Cues& cues) {
             .with(arriving(1, 150, {-180, -480}, Ease::linear) + fadeIn(1, 10) + fadeOut(135, 150));
         page.add(falling).at(-400 + 115 * flake, 200).startingAt(1 + flake * 67 % 150);
     }
-    return page.art();
+    return page.finished();
 }
 
 Art wood(const Cues& cues) {
@@ -233,7 +233,7 @@ Art wood(const Cues& cues) {
         .with(wobble(asked, asked + 26, 6) + popOut(found, found + 10));
     page.show(questionMark(purple), asked, found).at(150, -70).height(76);
     addPipsVisit(page, cues, {{pink, yellow}, 0, found + 14, {196, 76}, 0.8});
-    return page.art();
+    return page.finished();
 }
 
 Art moonWith(const Page& page, const std::string& eyes) {
@@ -266,7 +266,7 @@ Art night(const Cues& cues) {
     page.animal("hedgehog", 84, {110, 240}, "animals/Squeak");
     addPipsVisit(page, cues, {{yellow}, 0, released, {148, -40}, 0.22});
     page.add(starShower()).from(cues.word(4, "none"));
-    return page.art();
+    return page.finished();
 }
 
 Art cover() {

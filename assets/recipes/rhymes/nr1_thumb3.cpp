@@ -120,7 +120,8 @@ Art street(const Cues& cues) {
                answering(looping(monster(Species::zib, Act::hold, drum), beat, breathe, 0.03),
                          {"instruments/Drum"})
                    .label("SYNCPLAY", 8))
-        .at(-330, 250);
+        .at(-330, 196)
+        .scaled(0.95);
     page.extra("bird_TAP", answering(birdie(blue, false), {"birds/Tweet"}).label(drummer, 3))
         .at(232, -58)
         .scaled(0.8);
@@ -140,7 +141,7 @@ Art street(const Cues& cues) {
         .scaled(heroScale)
         .with(rolling + onEach(beats(cues.word(2, "bouncing") - 2, 3, beat + 2),
                                [](int at) { return bounce(at, at + beat + 2, 70); }));
-    return page.art();
+    return page.finished();
 }
 
 Art bay(const Cues& cues) {
@@ -170,7 +171,7 @@ Art bay(const Cues& cues) {
     page.figure("tok", onlooker(Species::tok, cues), cheers(Species::tok))
         .at(-335, 180)
         .scaled(0.9);
-    return page.art();
+    return page.finished();
 }
 
 // `vehicle` on wheels at these places, which turn until the train has arrived.
@@ -217,7 +218,7 @@ Art railway(const Cues& cues) {
         .at(wagon - Point{0, 168})
         .scaled(heroScale)
         .with(journey);
-    return page.art();
+    return page.finished();
 }
 
 Art rooftops(const Cues& cues) {
@@ -229,12 +230,12 @@ Art rooftops(const Cues& cues) {
     }
     page.figure("star", looping(counted(Shape::star, yellow, cues, starPoints), 90, floating, 5),
                 {"Sfx/SfxWindChime1", Answer::wobbles})
-        .at(0, -16)
+        .at(0, 2)
         .scaled(heroScale)
         .with(arriving(1, cues.word(1, "lighting"), {320, -330}))
         .scale({{1, 0.4}, {cues.word(1, "lighting"), 1}});
     for (const int at : {cues.word(1, "night"), cues.word(2, "shining"), cues.word(2, "bright")}) {
-        page.add(sparkles()).at(0, -16).scaled(1.5).from(at);
+        page.add(sparkles()).at(0, 2).scaled(1.5).from(at);
     }
     page.figure("ollie", onlooker(Species::ollie, cues), cheers(Species::ollie))
         .at(-325, 244)
@@ -256,7 +257,7 @@ Art rooftops(const Cues& cues) {
         arrives += beat / 2;
     }
     page.add(confetti()).from(cues.word(4, "arrive"));
-    return page.art();
+    return page.finished();
 }
 
 Art cover() {
