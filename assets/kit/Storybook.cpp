@@ -61,7 +61,8 @@ Child Page::animal(const std::string& name, double height, Point at,
 }
 
 Child Page::shadow(Point at, double width) const {
-    return add(prop("shadow-spot")).at(at).width(width);
+    constexpr double drawnWidth = 100;
+    return add(prop("shadow-spot")).at(at).scaled(width / drawnWidth);
 }
 
 Child Page::show(const Art& decoration, int first, int last) const {
@@ -109,7 +110,7 @@ Art whale(double height) {
     swimmer.add(standing("spouting-whale", height))
         .at(0, 2)
         .with(floating(1, frames + 1, 3) + sway(1, frames + 1, 3));
-    swimmer.add(prop("foam")).width(1.05 * height).at(0, -3);
+    swimmer.add(prop("foam")).scaled(height / 135).at(0, -3);
     return swimmer;
 }
 

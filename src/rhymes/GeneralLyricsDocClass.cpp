@@ -62,7 +62,7 @@ GeneralLyricsDocClass::GeneralLyricsDocClass(Stage& stage)
     scope.everyFrame([this] { chkLyrics(); });
 }
 
-void GeneralLyricsDocClass::addLyrics(std::string songName, std::string lyrics, int numTime,
+void GeneralLyricsDocClass::addLyrics(std::string songName, std::string_view lyrics, int numTime,
                                       std::string rhymeType) {
     _songName = std::move(songName);
     _lyricsArray = split(lyrics, '$');

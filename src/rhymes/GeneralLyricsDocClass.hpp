@@ -20,7 +20,8 @@ public:
 
     // `songName` is a path in the downloads folder, without its ending. `lyrics` is a run of
     // "start$end$text$", with the times in seconds.
-    void addLyrics(std::string songName, std::string lyrics, int numTime, std::string rhymeType);
+    void addLyrics(std::string songName, std::string_view lyrics, int numTime,
+                   std::string rhymeType);
     // From the next line on.
     void setBaseColour(BaseColour colour) { baseColour = colour; }
     // The song and its lyrics, from their start.

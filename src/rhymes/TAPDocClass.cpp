@@ -166,7 +166,7 @@ void TAPDocClass::tapClipStop(const Clip& clip) {
 
 void TAPDocClass::runClips(const Clip& runner) const {
     if (runner.nameContains("_RUNN")) {
-        runner.setX(runner.x() >= -runner.width() ? runner.x() - runnerStep : _W + runner.width());
+        runner.setX(runner.x() >= -runner.width() ? runner.x() - runnerStep : W + runner.width());
     } else if (runner.nameContains("_RUNP")) {
         runner.setX(runner.x() + runnerStep);
     }

@@ -13,8 +13,8 @@ class TAPDocClass {
 public:
     TAPDocClass(Stage& stage, Scope& owner);
 
-    void setWidth(double width) { _W = width; }
-    void setHeight(double height) { _H = height; }
+    void setWidth(double width) { W = width; }
+    void setHeight(double height) { H = height; }
 
     // A scene is set up by `setAll`, a call for each of its figures, and `divideAllClips`.
 
@@ -68,7 +68,7 @@ private:
 
     Stage& stage;
     Scope handlers;
-    double _W = 0, _H = 0;
+    double W = 0, H = 0;  // of the screen
     std::vector<Clip> tapClipArr, loopClipArr, syncClipArr, osClipArr, innerClipArr;
     std::set<std::string> dic;  // the names of the locked clips
     std::optional<Wait> wait;

@@ -24,7 +24,6 @@ struct EveryRhyme : testing::TestWithParam<std::string> {
         return lines;
     }
 
-    // Gives the line that is shown at the end of the wait.
     static std::string waitForNextLine(RhymeSession& rhyme) {
         rhyme.child.waitUntil([&] { return static_cast<bool>(rhyme.child.see("lyricsText")); });
         const Clip text = rhyme.child.see("lyricsText");
@@ -135,19 +134,20 @@ TEST_P(EveryRhyme, EachSceneHasFiguresThatMoveAndSound) {
 TEST_P(EveryRhyme, FillsEveryScreenWithLegibleLyricsAndHasItsPicturesTaken) {
     constexpr double largeTextContrast = 3;
     const std::vector<std::string> lines = linesOfTheSong();
-    const std::size_t linesOfMoments[] = {1, lines.size() / 10 * 5 + 3, lines.size() - 2};
+    const std::size_t linesOfMoments[] = {1, lines.size() / 10 * 5 + 3, lines.size() - 1};
     for (const Shape& shape : shapes) {
         RhymeSession rhyme(shape.size);
         rhyme.open(GetParam());
         std::vector<platform::Bitmap> storyboard;
         for (std::size_t line = 0; line < lines.size(); ++line) {
             SCOPED_TRACE(shape.name + (": " + lines[line]));
-            if (waitForNextLine(rhyme) == " ") continue;
+            const bool sung = waitForNextLine(rhyme) != " ";
+            if (!sung && line + 1 < lines.size()) continue;
             rhyme.child.wait(2300ms);
             EXPECT_EQ(rhyme.barePixels(), 0);
             EXPECT_GE(contrastOfLyrics(rhyme), largeTextContrast);
             EXPECT_GT(rhyme.child.see("lyricsText").stageBox().x, 0);
-            storyboard.push_back(rhyme.screen.picture().halved());
+            if (sung) storyboard.push_back(rhyme.screen.picture().halved());
             for (std::size_t moment = 0; moment < std::size(moments); ++moment) {
                 if (line != linesOfMoments[moment]) continue;
                 rhyme.child.takePicture(shotName(GetParam(), shape, moments[moment]));

@@ -77,7 +77,11 @@ Art countedFace(const Cues& cues, int number, int count, const Hue& hue) {
     constexpr int beat = 19;
     const int frame = cues.endOfLine(4) - beat * (count - number + 1);
     const Art face(cues.frames());
-    face.add(whiteNumeral(number, hue)).height(56).from(frame).with(popIn(frame, frame + 8));
+    face.add(whiteNumeral(number, hue))
+        .height(56)
+        .turned(-angleInBunch(number - 1, count))
+        .from(frame)
+        .with(popIn(frame, frame + 8));
     return face.restsAtEnd();
 }
 
@@ -265,7 +269,7 @@ Art night(const Cues& cues) {
         .at(348, 188);
     page.animal("hedgehog", 84, {110, 240}, "animals/Squeak");
     addPipsVisit(page, cues, {{yellow}, 0, released, {148, -40}, 0.22});
-    page.add(starShower()).from(cues.word(4, "none"));
+    page.add(starShower()).from(cues.word(4, "none") + 24);
     return page.finished();
 }
 

@@ -65,7 +65,7 @@ Art counted(Shape kind, const Hue& hue, const Cues& cues, const Corners& corners
     if (kind != Shape::star) traceSides(hero, cues, corners);
     for (int number = 1; const Point corner : corners) {
         const int sung = cues.word(3, numberWords[number - 1]);
-        hero.add(badge(number++, pink))
+        hero.add(badge(number++, kind == Shape::star ? blue : purple))
             .at(corner * (1 + badgeGap / std::hypot(corner.x, corner.y)))
             .scaled(0.8)
             .from(sung)
@@ -102,7 +102,7 @@ Art rollingCircle(const Cues& cues) {
         .during(searched, none)
         .x(sampled(searched, none, [](double t) { return radius * std::sin(2 * pi * t); }))
         .y(sampled(searched, none, [](double t) { return -radius * std::cos(2 * pi * t); }));
-    circle.add(badge(0, pink))
+    circle.add(badge(0, purple))
         .at(0, -122)
         .during(none, cues.line(4) + 20)
         .with(popIn(none, none + 8) + popOut(cues.line(4) + 12, cues.line(4) + 20));
