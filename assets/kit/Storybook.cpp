@@ -108,7 +108,7 @@ Art whale(double height) {
     constexpr int frames = 64;
     const Art swimmer(frames);
     swimmer.add(standing("spouting-whale", height))
-        .at(0, 2)
+        .at(0, 0.12 * height)
         .with(floating(1, frames + 1, 3) + sway(1, frames + 1, 3));
     swimmer.add(prop("foam")).scaled(height / 135).at(0, -3);
     return swimmer;

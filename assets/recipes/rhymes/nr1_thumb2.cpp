@@ -171,7 +171,7 @@ Art shore(const Cues& cues) {
     page.extra("sky_INNER", sky).at(pageBox.x, -200);
 
     page.figure("whale", whale(104), {"water/Splash"}).at(350, 84);
-    page.animal("turtle", 92, {50, 206}, "boing/Boing1");
+    page.animal("flamingo", 136, {70, 206}, "birds/Quack");
     const Art crab = looping(standing("crab", 124), 20, sway, 3);
     page.shadow({250, 240}, 130).with(arriving(cues.line(2), given, {400, 0}));
     page.figure("crab", crab, {"animals/Claws"})

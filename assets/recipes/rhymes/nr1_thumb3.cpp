@@ -228,12 +228,14 @@ Art rooftops(const Cues& cues) {
          {Point{-330, -110}, {-210, -30}, {220, -140}, {350, -60}, {-150, -250}, {140, -270}}) {
         page.add(twinkle(pace += 7)).at(at).scaled(0.55);
     }
+    const int makesRoom = cues.word(4, "hands");
     page.figure("star", looping(counted(Shape::star, yellow, cues, starPoints), 90, floating, 5),
                 {"Sfx/SfxWindChime1", Answer::wobbles})
         .at(0, 2)
         .scaled(heroScale)
         .with(arriving(1, cues.word(1, "lighting"), {320, -330}))
-        .scale({{1, 0.4}, {cues.word(1, "lighting"), 1}});
+        .scale({{1, 0.4}, {cues.word(1, "lighting"), 1}, {makesRoom, 1}, {makesRoom + 20, 0.78}})
+        .y({{makesRoom, 0}, {makesRoom + 20, -38}});
     for (const int at : {cues.word(1, "night"), cues.word(2, "shining"), cues.word(2, "bright")}) {
         page.add(sparkles()).at(0, 2).scaled(1.5).from(at);
     }
