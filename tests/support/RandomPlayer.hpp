@@ -1,36 +1,27 @@
 #pragma once
 
 #include "support/GameSession.hpp"
+#include "support/RandomFinger.hpp"
 
 namespace vombu::test {
 
-// Knows no rules: taps and drags whatever listens, except Home, now hastily and now slowly.
+// A random finger on one game.
 class RandomPlayer {
 public:
-    RandomPlayer(GameSession& game, std::uint64_t seed) : game(game), random(seed) {}
+    RandomPlayer(GameSession& game, std::uint64_t seed) : game(game), finger(game.child, seed) {}
 
     // Until the game is over or the stage has reached that frame. Each frame is one step of the
     // same play, so it makes no difference in how many calls a game is played.
-    void playUntil(long frame);
-
-private:
-    struct Stroke {
-        Point from, to;
-        int framesLeft;
-    };
-
-    void step();
-    void touchSomething();
-    Point somewhereToDrop();
-    template <class Item>
-    const Item& anyOf(const std::vector<Item>& items) {
-        return items[random.between(0, items.size())];
+    void playUntil(long frame) {
+        while (!game.tornDown() && game.screen.stage().frame() < frame) {
+            finger.step();
+            game.screen.tick();
+        }
     }
 
+private:
     GameSession& game;
-    Random random;
-    long restsUntil = 0;
-    std::optional<Stroke> stroke;
+    RandomFinger finger;
 };
 
 }  // namespace vombu::test

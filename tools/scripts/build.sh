@@ -1,5 +1,6 @@
 # What ./run and ./test share. Sourced with the project's root as the working folder.
 
+# missing_packages LIST
 missing_packages() {
     local installed package command
     installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n')
@@ -7,12 +8,13 @@ missing_packages() {
         [[ -z $package || $package == \#* ]] && continue
         [[ -n $command ]] && command -v "$command" >/dev/null && continue
         [[ $'\n'$installed$'\n' == *$'\n'"installed $package"$'\n'* ]] || echo "$package"
-    done <packages.txt
+    done <"$1"
 }
 
+# install_packages LIST
 install_packages() {
     local missing as_root=()
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$1")
     ((${#missing[@]})) || return 0
     echo "Installing what is missing: ${missing[*]}"
     if ((EUID != 0)); then
@@ -24,10 +26,10 @@ install_packages() {
         apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET FOLDER TARGET
+# build PRESET FOLDER TARGET...
 build() {
-    install_packages
+    install_packages packages.txt
     [[ -f $2/build.ninja ]] || cmake --preset "$1"
     [[ -e compile_commands.json ]] || ln -sf "$2/compile_commands.json" .
-    cmake --build "$2" --target "$3"
+    cmake --build "$2" --target "${@:3}"
 }

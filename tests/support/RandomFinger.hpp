@@ -1,0 +1,36 @@
+#pragma once
+
+#include "support/Player.hpp"
+
+namespace vombu::test {
+
+// One of the items, each as likely as the next.
+template <class Items>
+const auto& anyOf(const Items& items, Random& random) {
+    return items[static_cast<std::size_t>(random.between(0, std::size(items)))];
+}
+
+// Knows no rules: taps and drags whatever listens, except Home, now hastily and now slowly.
+class RandomFinger {
+public:
+    RandomFinger(Player& child, std::uint64_t seed) : child(child), random(seed) {}
+
+    // What it does between two frames. False if that is nothing.
+    bool step();
+
+private:
+    struct Stroke {
+        Point from, to;
+        int framesLeft;
+    };
+
+    bool touchSomething();
+    Point somewhereToDrop();
+
+    Player& child;
+    Random random;
+    long restsUntil = 0;
+    std::optional<Stroke> stroke;
+};
+
+}  // namespace vombu::test
