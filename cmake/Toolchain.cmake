@@ -9,6 +9,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 add_link_options(LINKER:--as-needed)
+# With sanitizers, GCC sees uninitialised values inside std::regex.
+if(CMAKE_CXX_FLAGS MATCHES -fsanitize)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+endif()
 if(VOMBU_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

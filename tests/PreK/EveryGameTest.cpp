@@ -7,7 +7,7 @@
 namespace vombu::test {
 namespace {
 
-constexpr long patience = Frames(60min).count();
+constexpr long patience = Frames(RandomFinger::longestGame).count();
 
 struct EveryGame : testing::TestWithParam<std::string> {
     // Gives how many frames it took.

@@ -10,8 +10,9 @@ namespace {
 constexpr int fingers = 3;
 constexpr double shareOfFramesDrawn = 0.004;
 constexpr double overshoot = 0.05;  // of the screen: a finger may slide off it
-// No game holds out against a random finger for nearly this long.
-constexpr Millis longestGame = 60min;
+constexpr Millis longestRhyme = 3min;
+// A tick waits for the network and the disk, so that a seed replays exactly.
+constexpr Millis networkPatience = 30s;
 
 }  // namespace
 
@@ -19,7 +20,7 @@ Monkey::Monkey(const offscreen::Setup& device, const platform::Settings& setting
     : tally(tally),
       random(device.seed + 1),
       screen(device),
-      app(stage, settings, Frames(1)),
+      app(stage, settings, networkPatience),
       finger(child, device.seed + 2) {}
 
 void Monkey::playUntil(long events) {
@@ -116,7 +117,7 @@ void Monkey::playToTheEnd() {
     for (int which = 0; which < fingers; ++which) stage.release(stage.pointer(), which);
     // A rhyme whose song has been cut off waits for Home.
     const bool isRhyme = stage.scenes().scene() == shell::scenes::rhyme.name;
-    const Millis end = stage.now() + (isRhyme ? 3min : longestGame);
+    const Millis end = stage.now() + (isRhyme ? longestRhyme : RandomFinger::longestGame);
     while (inAnItem() && stage.now() < end) {
         tally.events += finger.step();
         pass(1);

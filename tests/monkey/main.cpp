@@ -6,6 +6,7 @@
 
 #include "Monkey.hpp"
 #include "support/ContentServer.hpp"
+#include "support/RunningApp.hpp"
 
 namespace vombu::test {
 namespace {
@@ -16,23 +17,31 @@ constexpr std::pair<System, const char*> devices[] = {
     {System::desktop, "desktop"}, {System::android, "android"}, {System::ios, "ios"}};
 // If the app has not quit by then, it is killed in the middle of whatever it is doing.
 constexpr double mostEventsPerStart = 6000;
+// The events that a run may go on for to get into every game and rhyme.
+constexpr long overtimePerItem = 5000;
 constexpr double shareOfStartsOffline = 0.1;
 constexpr double shareOfStartsWithEmptyStorage = 0.3;
 
 Tally blankTally() {
     Tally tally;
-    const std::string xml = bake::readFile(appFolder() / "mainbuttons.xml");
-    for (const shell::MenuItem& item : shell::MenuFile::parse(xml, "PreK").items) {
-        tally.items[item.openfile] = {};
-    }
+    for (const shell::MenuItem& item : shippedMenu().items) tally.items[item.openfile] = {};
     return tally;
+}
+
+bool gotEverywhere(const Tally& tally) {
+    return std::ranges::all_of(tally.items,
+                               [](const auto& item) { return item.second.opened > 0; });
 }
 
 bool survives(std::uint64_t seed, long events, Tally& tally) {
     const ContentServer server;
     std::optional<TemporaryFolder> storage(std::in_place);
     Random random(seed);
-    for (std::size_t start = 0; tally.events < events; ++start) {
+    const auto done = [&] {
+        return tally.events >=
+               events + (gotEverywhere(tally) ? 0 : overtimePerItem * std::ssize(tally.items));
+    };
+    for (std::size_t start = 0; !done(); ++start) {
         if (random.next() < shareOfStartsWithEmptyStorage) storage.emplace();
         platform::Settings settings;
         if (random.next() >= shareOfStartsOffline) server.pointAtIt(settings);
@@ -46,7 +55,7 @@ bool survives(std::uint64_t seed, long events, Tally& tally) {
                       settings, tally);
         try {
             const double allowance = mostEventsPerStart * random.next() * random.next();
-            monkey.playUntil(std::min<long>(events, tally.events + allowance));
+            monkey.playUntil(tally.events + allowance);
         } catch (const std::exception& fault) {
             const std::string picture = "monkey/seed-" + std::to_string(seed);
             std::cout << fault.what() << "\nat event " << tally.events << " on " << device << ", "
@@ -70,27 +79,22 @@ void print(const Tally& tally) {
     }
 }
 
-bool gotEverywhere(const Tally& tally) {
-    const bool everywhere =
-        std::ranges::all_of(tally.items, [](const auto& item) { return item.second.opened > 0; });
-    if (!everywhere) std::cout << "It did not get into every item.\n";
-    return everywhere;
-}
-
 }  // namespace
 }  // namespace vombu::test
 
 int main(int argc, char** argv) {
     using namespace vombu::test;
     std::uint64_t seed = 1;
-    long events = 20'000;
+    long events = 10'000;
     CLI::App options("A seeded monkey on the whole app");
     options.add_option("--seed", seed)->capture_default_str();
-    options.add_option("--events", events)->capture_default_str();
+    options.add_option("--events", events, "At least this many")->capture_default_str();
     CLI11_PARSE(options, argc, argv);
 
     Tally tally = blankTally();
     if (!survives(seed, events, tally)) return EXIT_FAILURE;
     print(tally);
-    return gotEverywhere(tally) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (gotEverywhere(tally)) return EXIT_SUCCESS;
+    std::cout << "It did not get into every item.\n";
+    return EXIT_FAILURE;
 }

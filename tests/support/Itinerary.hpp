@@ -10,8 +10,6 @@ public:
     struct Visit {
         std::string name;
         bool finished = false;
-
-        bool operator==(const Visit&) const = default;
     };
 
     explicit Itinerary(offscreen::Offscreen& screen) : screen(screen) {}

@@ -13,6 +13,9 @@ const auto& anyOf(const Items& items, Random& random) {
 // Knows no rules: taps and drags whatever listens, except Home, now hastily and now slowly.
 class RandomFinger {
 public:
+    // No game holds out against it for nearly this long.
+    static constexpr Millis longestGame = 60min;
+
     RandomFinger(Player& child, std::uint64_t seed) : child(child), random(seed) {}
 
     // What it does between two frames. False if that is nothing.

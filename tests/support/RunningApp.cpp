@@ -21,7 +21,10 @@ std::vector<std::string> allRhymes() {
 }
 
 RunningApp::RunningApp(Size size, const platform::Settings& settings)
-    : screen({.size = size, .assets = appFolder(), .storage = storage.path()}),
+    : screen({.size = size,
+              .device = settings.device,
+              .assets = appFolder(),
+              .storage = storage.path()}),
       app(stage, settings, 30s) {}
 
 void RunningApp::waitForMenu() {
