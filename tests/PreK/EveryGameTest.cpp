@@ -7,7 +7,7 @@
 namespace vombu::test {
 namespace {
 
-constexpr long patience = Frames(RandomFinger::longestGame).count();
+constexpr long patience = RandomFinger::longestGame / Frames(1);
 
 struct EveryGame : testing::TestWithParam<std::string> {
     // Gives how many frames it took.
