@@ -1,5 +1,7 @@
 #include "bake/studio/Studio.hpp"
 
+#include <pugixml.hpp>
+
 #include "bake/art/Design.hpp"
 #include "bake/support/BakeError.hpp"
 
@@ -34,6 +36,18 @@ void Studio::rhyme(const Rhyme& rhyme) {
     packed.contents.clips.emplace(packed.name + "/SWF/" + rhyme.name, rhymeClip(rhyme, song));
     packed.contents.songs.emplace(packed.name + "/Music/" + rhyme.name, song);
     pack(std::move(packed));
+}
+
+std::vector<Lettering> Studio::letteringOf(const std::string& drawing) const {
+    pugi::xml_document svg;
+    const auto parsed = svg.load_file((sources / "drawings" / (drawing + ".svg")).c_str());
+    if (!parsed) throw bake::BakeError(drawing, parsed.description());
+    std::vector<Lettering> found;
+    for (const pugi::xml_node text : svg.document_element().children("text")) {
+        found.push_back({text.child_value(),
+                         {text.attribute("x").as_double(), text.attribute("y").as_double()}});
+    }
+    return found;
 }
 
 void Studio::pack(Pack pack) {

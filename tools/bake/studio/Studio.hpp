@@ -33,10 +33,16 @@ struct Game {
     std::vector<std::string> sounds;
 };
 
+// A <text> of a drawing.
+struct Lettering {
+    std::string text;
+    Point position;
+};
+
 // Takes the recipes' orders.
 class Studio {
 public:
-    // `sources` is the folder assets/, which only rhymes need.
+    // `sources` is the folder assets/, which only `rhyme` and `letteringOf` need.
     explicit Studio(bake::fs::path sources = {}) : sources(std::move(sources)) {}
 
     void game(const Game& game);
@@ -48,6 +54,9 @@ public:
     void librarySymbol(const std::string& name, const Art& art);
     // Only for looking at; the app does not get it.
     void sheet(const std::string& name, const Art& art);
+
+    // For a drawing whose texts tell a recipe what to put where.
+    std::vector<Lettering> letteringOf(const std::string& drawing) const;
 
     const Contents& appFolder() const { return app; }
     const std::vector<Pack>& packs() const { return allPacks; }
