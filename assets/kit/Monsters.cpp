@@ -171,6 +171,20 @@ Art monster(Species species, Act act, const Outfit& outfit) {
     return monster(species, hueOf(species), act, outfit);
 }
 
+Art host(Species species, const Outfit& outfit) {
+    const Art calm = monster(species, Act::idle, outfit);
+    const Art all = Art(3 + framesOf(Act::cheer) + framesOf(Act::sad)).startsStopped();
+    all.add(calm).on(1);
+    for (int first = 2; const Act act : {Act::cheer, Act::sad}) {
+        const int rest = first + framesOf(act);
+        all.label(act == Act::cheer ? "cheer" : "sad", first).restsAt(rest);
+        all.add(monster(species, act, outfit)).during(first, rest - 1);
+        all.add(calm).on(rest);
+        first = rest + 1;
+    }
+    return all.box(monsterBox);
+}
+
 Art cheeringCrowd(int frames, const std::vector<Species>& crowd, double width,
                   const Outfit& outfit) {
     constexpr double sunk = 300;

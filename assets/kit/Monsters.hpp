@@ -69,6 +69,9 @@ Art monster(Species species, const Hue& hue, Act act = Act::idle, const Outfit& 
 // In its own hue.
 Art monster(Species species, Act act = Act::idle, const Outfit& outfit = {});
 
+// Idle, but for one reaction whenever it is played from the label "cheer" or "sad".
+Art host(Species species, const Outfit& outfit = {});
+
 // They jump up along this width of the screen's foot, cheer and sink again. It is an effect, like
 // those of Effects.hpp that fill the screen.
 Art cheeringCrowd(int frames, const std::vector<Species>& crowd, double width,

@@ -8,7 +8,7 @@ namespace {
 constexpr int total_activity = 6;  // rounds
 constexpr int pairsPerRound = 3;
 constexpr double columnStep = 0.25;  // of the screen's width
-constexpr double hostWidth = 0.13;
+constexpr double hostWidth = 0.13;   // likewise
 constexpr double handHeight = 0.2;   // of its height
 constexpr Point hostAt{0.91, 0.93};  // of its width and height
 
@@ -27,7 +27,7 @@ PairsGame::PairsGame(Stage& stage, Rules rules)
 void PairsGame::begin() {
     loop_bg(15);
     startGame();
-    fillScreen(_mainMc["confity"]);
+    layOutOverlay(_mainMc["confity"]);
     say("match the pairs");
 }
 
@@ -49,10 +49,7 @@ void PairsGame::layOut() const {
         placing(host, hostAt.x * _width, hostAt.y * _height);
     }
     for (const auto* name : {"removeClick", "victoryAnimation", "levelcomplete"}) {
-        if (const Clip cover = _mainMc.find(name)) {
-            fillScreen(cover);
-            cover.hide();
-        }
+        if (const Clip cover = _mainMc.find(name)) layOutOverlay(cover);
     }
 }
 
@@ -181,10 +178,8 @@ void PairsGame::afterVictory() {
 }
 
 void PairsGame::celebrate() {
-    _homeBtn.hide();
-    playEffect("emotions/Cheerkids1");
     hostReacts("cheer");
-    playOnce(_mainMc["confity"], _mainMc["confity.cheer"], [this] { finish(); });
+    cheerAndFinish();
 }
 
 }  // namespace vombu::PreK

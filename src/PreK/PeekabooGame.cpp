@@ -135,8 +135,8 @@ void PeekabooGame::fn_wrong() {
 // A monster that has come all the way out stays there.
 void PeekabooGame::lastFramenumber() {
     for (const Clip& place : aryTree) {
-        if (place.currentFrame() != revealing || !place["obj1.obj2"].atSecondToLastFrame())
-            continue;
+        if (place.currentFrame() != revealing) continue;
+        if (!place["obj1.obj2"].atSecondToLastFrame()) continue;
         place.gotoAndStop(found);
         place[rules.foundItem].gotoAndStop(frame);
     }

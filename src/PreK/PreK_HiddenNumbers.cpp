@@ -30,7 +30,7 @@ private:
         loop_bg(3);
         StgeHeight = std::trunc(flightTop * picture().height());
         say("find the hidden numbers");
-        fillScreen(_mainMc["transition1"], wipeHeight);
+        layOutOverlay(_mainMc["transition1"], wipeHeight);
         playGame();
     }
 
@@ -40,7 +40,8 @@ private:
         _mainMc.gotoAndStop(numberFrame % pictureCount + 1);
         ++numberFrame;
         fillScreen(picture());
-        fillScreen(_mainMc["ani2"], celebrationHeight);
+        layOutOverlay(_mainMc["gameover"]);
+        layOutOverlay(_mainMc["ani2"], celebrationHeight);
         for (const Clip& scenery : picture().childrenContaining("tap")) scenery.setTappable(false);
         placingObj();
         myTimer.start();
@@ -109,7 +110,15 @@ private:
         praise(victoryArray);
         picture()["cast"].gotoAndStop(cheering);
         if (numberFrame == lastNumber) _homeBtn.hide();
-        playOnce(_mainMc["ani2"], [this] { numberFrame == lastNumber ? finish() : wipe(); });
+        const Clip ani2 = _mainMc["ani2"];
+        ani2.show();
+        ani2.gotoAndPlay(1);
+        scope.atLastFrame(ani2, [this] { LastFrameOfAnim2(); });
+    }
+
+    void LastFrameOfAnim2() {
+        _mainMc["ani2"].setPosition(outOfView);
+        numberFrame == lastNumber ? finish() : wipe();
     }
 
     void wipe() {

@@ -23,7 +23,7 @@ private:
     static constexpr double gridStep = 1.2;        // of a card
 
     // Of the screen's height.
-    static constexpr double cardHeight = 0.2, labelHeight = 0.15;
+    static constexpr double cardHeight = 0.2, labelHeight = 0.15, victoryHeight = 1.01;
     static constexpr double hostHeight = 0.29, hostGround = 0.985;
 
     struct Turn {
@@ -35,6 +35,7 @@ private:
     static constexpr auto endDelay = 2s;
 
     void begin() override {
+        scalingheight(_mainMc["victoryAnimation"], victoryHeight);
         loop_bg(15);
         scope.play(spokenFile(File::inApp("Sounds"), "match the pairs"));
         fillScreen(_mainMc["bg"]);
@@ -100,8 +101,8 @@ private:
 
     void openCards() {
         for (const Clip& card : _cardLevelArray) {
-            if (card != _currentMc)
-                taps.on(card, Pointer::click, [this, card] { cardClick(card); });
+            if (card == _currentMc) continue;
+            taps.on(card, Pointer::click, [this, card] { cardClick(card); });
         }
     }
 
@@ -154,10 +155,9 @@ private:
         if (std::ranges::any_of(_cardLevelArray, &Clip::visible)) return;
         praise("Perfect!");
         _homeBtn.hide();
-        playEffect("other sounds/BalloonBurst2");
-        playEffect("emotions/Cheerkids1");
+        burstAndCheer();
         _mainMc["host"].gotoAndPlay("cheer");
-        fillScreen(_mainMc["victoryAnimation"]);
+        _mainMc["victoryAnimation"].setPosition(centre());
         playOnce(_mainMc["victoryAnimation"]);
         scope.after(endDelay, [this] { finish(); });
     }

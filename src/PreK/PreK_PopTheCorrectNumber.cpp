@@ -48,16 +48,9 @@ private:
         fillScreen(_mainMc["bg"]);
         scalingheight(_mainMc["Problem"], panelHeight);
         placing(_mainMc["Problem"], _width / 2, panelY * _height);
-        putAway(_mainMc["confity"]);
-        putAway(_mainMc["victoryAnimation"]);
-        putAway(_mainMc["blast"]);
-        scalingheight(_mainMc["blast"], blastHeight);
-    }
-
-    void putAway(const Clip& effect) const {
-        effect.gotoAndStop(1);
-        fillScreen(effect);
-        effect.hide();
+        layOutOverlay(_mainMc["confity"]);
+        layOutOverlay(_mainMc["victoryAnimation"]);
+        layOutOverlay(_mainMc["blast"], blastHeight);
     }
 
     // Setting a round up
@@ -70,7 +63,16 @@ private:
             bodyOf(balloon).gotoAndStop(1);
             scalingheight(balloon, balloonHeight);
         }
+        for (const Clip& extra : _mainMc.childrenContaining("extra")) stowAway(extra);
         startPuzzle();
+    }
+
+    // A spare balloon takes no part in play.
+    void stowAway(const Clip& extra) const {
+        scalingheight(extra, balloonHeight);
+        extra.gotoAndStop(1);
+        extra.setY(_height + extra.height() / 2);
+        extra.hide();
     }
 
     void startPuzzle() {
@@ -91,13 +93,6 @@ private:
     }
 
     void tapnumber_fn() { sayNumber(main_rnd); }
-
-    // The number drawn joins those used.
-    int drawUnused(int min, int max, std::vector<int>& used) {
-        int number = randomRange(min, max);
-        while (ChkIsNumPresent(number, used)) number = randomRange(min, max);
-        return used.emplace_back(number);
-    }
 
     // From right to left. If no height is clear, the last one drawn stands.
     void findRestingPlace(int index) {
@@ -179,19 +174,13 @@ private:
         playEffect("Sfx/SfxWindChime1");
         praise(shortVictoryArray);
         playOnce(_mainMc["victoryAnimation"],
-                 [this] { levelPlayed == 0 ? levelComplete() : flyOff(); });
+                 [this] { levelPlayed == 0 ? cheerAndFinish() : flyOff(); });
     }
 
     void flyOff() {
         Tween last;
         for (const Clip& balloon : loonArr) last = scope.tween(balloon, flyOffTime).y(flownOffY);
         last.then([this] { setGame(); });
-    }
-
-    void levelComplete() {
-        playEffect("emotions/Cheerkids1");
-        _homeBtn.hide();
-        playOnce(_mainMc["confity"], _mainMc["confity.cheer"], [this] { finish(); });
     }
 
     Scope round{scope};            // the taps on balloons, and the watches on wrongly tapped ones

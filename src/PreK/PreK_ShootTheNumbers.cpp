@@ -71,11 +71,8 @@ private:
         placing(player, archerX * player.width(), archerY * _height);
         scalingheight(_mainMc["disp"], boardHeight);
         placing(_mainMc["disp"], _width / 2, boardY * _height);
-        for (const Clip& overlay : {_mainMc["transitioneffects"], _mainMc["confity"]}) {
-            fillScreen(overlay);
-            overlay.gotoAndStop(1);
-            overlay.hide();
-        }
+        layOutOverlay(_mainMc["transitioneffects"]);
+        layOutOverlay(_mainMc["confity"]);
     }
 
     // The question
@@ -240,7 +237,7 @@ private:
         }
         if (!player["rightAnswer"].atLastFrame()) return;
         endReaction();
-        _score == winningScore ? celebrate() : cover();
+        _score == winningScore ? cheerAndFinish() : cover();
     }
 
     void wrongAns() {
@@ -263,7 +260,7 @@ private:
         player.gotoAndStop("idle");
     }
 
-    // Between questions, and after the last
+    // Between questions
 
     void cover() {
         const Clip transition = _mainMc["transitioneffects"];
@@ -277,12 +274,6 @@ private:
         transition.gotoAndStop(2);
         setQuestion();
         playOnce(transition, transition["effects"], [transition] { transition.gotoAndStop(1); });
-    }
-
-    void celebrate() {
-        _homeBtn.hide();
-        playEffect("emotions/Cheerkids1");
-        playOnce(_mainMc["confity"], _mainMc["confity.cheer"], [this] { finish(); });
     }
 
     Scope phase{scope};           // what the present question, drag, flight or reaction listens to

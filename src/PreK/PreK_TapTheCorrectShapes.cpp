@@ -11,9 +11,6 @@ public:
     explicit PreK_TapTheCorrectShapes(Stage& stage) : Game(stage, downloadSounds) {}
 
 private:
-    // The frames of a scene's `friend`.
-    enum Mood { watching = 1, cheering = 2, sorry = 3 };
-
     static constexpr int total_activity = 5;  // rounds
     static constexpr int sceneCount = 4;
     static constexpr int objectCount = 5;
@@ -41,7 +38,7 @@ private:
     Clip question() const { return _mainMc["question"]; }
     Clip scene(int number) const { return _mainMc["bg" + std::to_string(number)]; }
     Clip object(int slot) const { return scene(_rightBg)["shape" + std::to_string(slot)]; }
-    Clip onlooker() const { return scene(_rightBg)["friend"]; }
+    Clip host() const { return scene(_rightBg)["host"]; }
     // Named by the label of the object's frame. Played, it is the reaction to a right tap.
     static Clip pictureOf(const Clip& object) { return object.children().at(0); }
     bool hasAskedShape(const Clip& object) const {
@@ -54,21 +51,18 @@ private:
         _rightBg = randomRange(1, sceneCount);
         for (int number = 1; number <= sceneCount; ++number) scalingheight(scene(number), 1);
         scene(_rightBg).setPosition(centre());
-        fillScreen(_mainMc["cloud"], 1);
+        layOutOverlay(_mainMc["cloud"], 1);
         scalingheight(_mainMc["wrong"], markHeight);
         scalingheight(_mainMc["starAni"], burstHeight);
-        fillScreen(_mainMc["victory"]);
-        fillScreen(_mainMc["confity"]);
+        layOutOverlay(_mainMc["victory"]);
+        layOutOverlay(_mainMc["confity"]);
     }
 
     void onStart() {
         askForShape();
         dealObjects();
-        do {
-            _currentBg = randomRange(1, sceneCount);
-        } while (_currentBg == _rightBg);
+        _currentBg = drawOtherThan(_rightBg, 1, sceneCount);
         countRight = 0;
-        onlooker().gotoAndStop(watching);
     }
 
     void askForShape() {
@@ -116,24 +110,29 @@ private:
     }
 
     void accept(const Clip& tapped, Point where) {
-        _mainMc["starAni"].setPosition(where);
-        playOnce(_mainMc["starAni"]);
+        burstAt(where);
+        host().gotoAndPlay("cheer");
         playEffect("Sfx/SfxWindChime4");
         say(shape_sound);
         taps.off(tapped, Pointer::click);
         pictureOf(tapped).gotoAndPlay(1);
         if (++countRight < rightObjects) return;
         taps.clear();
-        onlooker().gotoAndStop(cheering);
         scope.atLastFrame(pictureOf(tapped), [this] { thenGoToNext(); });
+    }
+
+    // It is never hidden: its first frame is blank.
+    void burstAt(Point where) {
+        const Clip starAni = _mainMc["starAni"];
+        starAni.setPosition(where);
+        starAni.gotoAndPlay(1);
+        scope.atLastFrame(starAni, [starAni] { starAni.gotoAndStop(1); });
     }
 
     void refuse(Point where) {
         _mainMc["wrong"].setPosition(where);
-        onlooker().gotoAndStop(sorry);
-        playOnce(_mainMc["wrong"], [this] {
-            if (countRight < rightObjects) onlooker().gotoAndStop(watching);
-        });
+        playOnce(_mainMc["wrong"]);
+        host().gotoAndPlay("sad");
         playEffect("emotions/UhohLady1");
     }
 
@@ -143,7 +142,7 @@ private:
         question().play();
         scope.atLastFrame(question(), [this] { question().hide(); });
         playOnce(_mainMc["victory"],
-                 [this] { total_count == total_activity ? celebrate() : gotoNext(); });
+                 [this] { total_count == total_activity ? cheerAndFinish() : gotoNext(); });
     }
 
     void gotoNext() {
@@ -162,12 +161,6 @@ private:
         onStart();
         _mainMc["cloud"].gotoAndPlay(cloudCoveredFrame - 1);
         playEffect("whistle/Whistle19");
-    }
-
-    void celebrate() {
-        _homeBtn.hide();
-        playEffect("emotions/Cheerkids1");
-        playOnce(_mainMc["confity"], _mainMc["confity.cheer"], [this] { finish(); });
     }
 
     Scope taps{scope};

@@ -59,8 +59,7 @@ void TrainSortingGame::gameBegin() {
 // It comes with the clip, but a game without a score has no use for it.
 void TrainSortingGame::hideVictoryPopup() const {
     const Clip popup = _mainMc["victoryPopup"];
-    fillScreen(popup);
-    popup.hide();
+    layOutOverlay(popup);
     for (const Clip& star : popup.childrenContaining("star")) star.gotoAndStop(2);
 }
 
@@ -192,13 +191,9 @@ void TrainSortingGame::disappear() {
     if (++count == dropsToFinish) scope.after(finishDelay, [this] { GameFinish(); });
 }
 
-// Any picture but the one just sorted, unless the piece has no other.
 void TrainSortingGame::nextObjectShown() {
     const Clip& piece = currentObj();
-    const int sorted = piece.currentFrame();
-    while (piece.totalFrames() > 1 && piece.currentFrame() == sorted) {
-        piece.gotoAndStop(randomRange(1, piece.totalFrames()));
-    }
+    piece.gotoAndStop(drawOtherThan(piece.currentFrame(), 1, piece.totalFrames()));
     zoomIn(piece);
 }
 

@@ -6,6 +6,10 @@ namespace {
 constexpr auto riseTime = 1s;
 constexpr double trayClearance = 0.01;  // of its own height, above the screen's edge
 
+constexpr std::string_view pickSound = "Sfx/Sfx pick";
+constexpr std::string_view rightSound = "Sfx/SfxWindChime4";
+constexpr std::string_view wrongSound = "Sfx/SfxComputerError3";
+
 }  // namespace
 
 VehicleTrayGame::VehicleTrayGame(Stage& stage, const Settings& settings)
@@ -13,7 +17,10 @@ VehicleTrayGame::VehicleTrayGame(Stage& stage, const Settings& settings)
 
 void VehicleTrayGame::begin() {
     placingObjects();
-    loop_bg(settings.loop);
+    loopAtOnce(settings.loop);
+    loadSounds({spokenFile(musicFile, settings.prompt), effectFile(pickSound),
+                effectFile(rightSound), effectFile(wrongSound), effectFile(settings.horn),
+                commonWord(settings.praiseWord)});
     gameBegin();
 }
 
@@ -25,8 +32,7 @@ void VehicleTrayGame::placingObjects() {
     scalingheight(tray, settings.tray.height);
     placing(tray, _width / 2, belowScreen());
 
-    fillScreen(_mainMc["confity"]);
-    _mainMc["confity"].hide();
+    layOutOverlay(_mainMc["confity"]);
 
     vehicle = _mainMc[settings.vehicle.name];
     scalingheight(vehicle, settings.vehicle.height);
@@ -42,7 +48,7 @@ void VehicleTrayGame::makeDraggable(const Clip& piece) {
 
 void VehicleTrayGame::onDown(const Clip& piece) {
     if (hintHand) hintHand.hide();
-    playEffect("Sfx/Sfx pick");
+    playEffect(pickSound);
     piece.bringToFront();
     dragger.pickUp(piece, [this] { onUp(); });
 }
@@ -51,18 +57,17 @@ void VehicleTrayGame::onUp() {
     const Clip target = judgeDrop();
     dragger.putBack();
     if (target) {
-        playEffect("Sfx/SfxWindChime4");
+        playEffect(rightSound);
         onRightDrop(target);
     } else {
-        wrongSndChan = playEffect("Sfx/SfxComputerError3");
+        wrongSndChan = playEffect(wrongSound);
     }
 }
 
 void VehicleTrayGame::startFinale(Action then) {
     _homeBtn.hide();
     playOnce(_mainMc["confity"], std::move(then));
-    playEffect("other sounds/BalloonBurst2");
-    playEffect("emotions/Cheerkids1");
+    burstAndCheer();
     praise(settings.praiseWord);
 }
 

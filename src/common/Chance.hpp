@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <iterator>
@@ -47,12 +48,22 @@ public:
         return ShuffleArray(numbers);
     }
 
-    // For draws without repeats: draw again while the number is among those used.
-    static bool ChkIsNumPresent(int number, const std::vector<int>& used) {
-        for (const int other : used) {
-            if (other == number) return true;
-        }
-        return false;
+    // Any number of the range but `excluded`, unless there is no other.
+    int drawOtherThan(int excluded, int min, int max) {
+        int number = randomRange(min, max);
+        while (number == excluded && min < max) number = randomRange(min, max);
+        return number;
+    }
+
+    // A number that is not among those used, which it then joins. There must be one left.
+    int drawUnused(int min, int max, std::vector<int>& used) {
+        int number = randomRange(min, max);
+        while (ChkIsNumPresent(number, used)) number = randomRange(min, max);
+        return used.emplace_back(number);
+    }
+
+    static bool ChkIsNumPresent(int number, const std::vector<int>& list) {
+        return std::ranges::find(list, number) != list.end();
     }
 
 private:

@@ -7,6 +7,10 @@ namespace {
 constexpr double homeHeight = 0.12;
 constexpr double homeMargin = 0.01;
 
+File loopFile(const File& folder, int number) {
+    return folder / ("Bg" + std::to_string(number) + ".mp3");
+}
+
 }  // namespace
 
 Game::Game(Stage& stage, File musicFile, Measure measure)
@@ -35,6 +39,12 @@ void Game::finish() {
     if (!scope.cancelled()) _stage.dispatch(individualContentOver);
 }
 
+void Game::cheerAndFinish() {
+    _homeBtn.hide();
+    playEffect("emotions/Cheerkids1");
+    playOnce(_mainMc["confity"], _mainMc["confity.cheer"], [this] { finish(); });
+}
+
 void Game::playOnce(const Clip& clip, Action then) {
     playOnce(clip, clip, std::move(then));
 }
@@ -50,8 +60,20 @@ void Game::playOnce(const Clip& holder, const Clip& animation, Action then) {
 }
 
 void Game::loop_bg(int number) {
-    const File loop = musicFile / ("Bg" + std::to_string(number) + ".mp3");
-    scope.loadSound(loop, [this, loop] { scope.loop(loop); });
+    scope.loadSound(loopFile(musicFile, number), [this, number] { loopAtOnce(number); });
+}
+
+void Game::loopAtOnce(int number) {
+    scope.loop(loopFile(musicFile, number));
+}
+
+void Game::loadSounds(std::initializer_list<File> sounds) {
+    for (const File& sound : sounds) scope.loadSound(sound, [] {});
+}
+
+void Game::burstAndCheer() {
+    playEffect("other sounds/BalloonBurst2");
+    playEffect("emotions/Cheerkids1");
 }
 
 Channel Game::playOwn(std::string_view name) {
@@ -59,11 +81,11 @@ Channel Game::playOwn(std::string_view name) {
 }
 
 Channel Game::sayNumber(int number) {
-    return scope.play(spokenFile(soundFile / "zz_Games", std::to_string(number)));
+    return scope.play(commonWord(std::to_string(number)));
 }
 
 Channel Game::praise(std::string_view word) {
-    return scope.play(spokenFile(soundFile / "zz_Games", word));
+    return scope.play(commonWord(word));
 }
 
 }  // namespace vombu

@@ -22,6 +22,8 @@ protected:
     virtual void begin() = 0;
     // The game's last act: it is torn down by the time this returns.
     void finish();
+    // One usual ending: Home goes, children cheer while `confity.cheer` plays, and then `finish`.
+    void cheerAndFinish();
 
     // Shows the clip and plays it from its start; at its end rewinds it, hides it and goes on.
     void playOnce(const Clip& clip, Action then = {});
@@ -30,8 +32,14 @@ protected:
 
     // Loads "Bg" + number + ".mp3" and plays it until the game is left.
     void loop_bg(int number);
+    // The same, without waiting a frame for the load.
+    void loopAtOnce(int number);
     // From the app's library of effects: "emotions/UhohLady1".
     Channel playEffect(std::string_view name) { return scope.play(effectFile(name)); }
+    // Ahead of time, so that no file is read in the middle of play.
+    void loadSounds(std::initializer_list<File> sounds);
+    // The sound of confetti.
+    void burstAndCheer();
     // From `musicFile`, as are the words of `say`.
     Channel playOwn(std::string_view name);
     Channel say(std::string_view words) { return scope.play(spokenFile(musicFile, words)); }

@@ -41,4 +41,10 @@ void Screen::fillScreen(const Clip& clip, double shareOfHeight) const {
     clip.setPosition(centre());
 }
 
+void Screen::layOutOverlay(const Clip& overlay, double shareOfHeight) const {
+    overlay.gotoAndStop(1);
+    fillScreen(overlay, shareOfHeight);
+    overlay.hide();
+}
+
 }  // namespace vombu

@@ -22,6 +22,8 @@ public:
     Point centre() const { return {_width / 2, _height / 2}; }
     // Sizes and centres a backdrop; the extra hundredth keeps its edges off the screen.
     void fillScreen(const Clip& clip, double shareOfHeight = 1.01) const;
+    // The same for an overlay, which then waits hidden on its first frame.
+    void layOutOverlay(const Clip& overlay, double shareOfHeight = 1.01) const;
 
     double _width = 0, _height = 0;  // whole numbers; the width is never the smaller
 

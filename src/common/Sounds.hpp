@@ -25,6 +25,11 @@ inline File spokenFile(const File& folder, std::string_view words) {
     return folder / (std::string(words) + "_Zarrow.mp3");
 }
 
+// A number or a word of praise.
+inline File commonWord(std::string_view word) {
+    return spokenFile(soundFile / "zz_Games", word);
+}
+
 using PraiseList = std::span<const std::string_view>;
 
 inline constexpr std::string_view appreciationWords[] = {

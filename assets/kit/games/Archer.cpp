@@ -193,6 +193,14 @@ Art flyingArrow() {
     return flying;
 }
 
+// It is seen only during a shot: at rest and in its reactions the archer is drawn as one figure.
+void addMovingPart(const Art& player, const std::string& name, const Art& part) {
+    const auto place = [&] { return player.add(name, part).at(bowAt).scaled(figureScale); };
+    place().on(idle).hidden();
+    place().during(shooting, waiting);
+    place().during(right, wrong).hidden();
+}
+
 }  // namespace
 
 Art player() {
@@ -211,8 +219,8 @@ Art player() {
     }
     stand("", atTheReady()).on(idle);
     stand("", eyeingTheTarget()).during(shooting, waiting);
-    player.add("bow", bow()).at(bowAt).scaled(figureScale).during(shooting, waiting);
-    player.add("hands", hands()).at(bowAt).scaled(figureScale).during(shooting, waiting);
+    addMovingPart(player, "bow", bow());
+    addMovingPart(player, "hands", hands());
     stand("rightAnswer", cheering()).on(right);
     stand("wrongAnswer", shakingItsHead()).on(wrong);
     player.add("arrow", flyingArrow()).hidden().decoration();

@@ -33,7 +33,4 @@ Art scene(const std::vector<Theme>& themes, const std::vector<Art>& guests,
 // Two of the games carry this empty cover, and never show it.
 void addLevelComplete(const Art& scene);
 
-// Idle, but for one reaction whenever it is played from the label "cheer" or "sad".
-Art host(Species species, const Outfit& outfit = {});
-
 }  // namespace vombu::art::pairs

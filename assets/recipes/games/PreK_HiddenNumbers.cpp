@@ -220,6 +220,7 @@ void PreK_HiddenNumbers(Studio& studio) {
     for (int frame = 1; const Picture& picture : pictures()) {
         clip.add("mainMovieClip", sceneOf(picture, numbers)).on(frame++);
     }
+    clip.add("gameover", Art().box(backdropBox)).hidden();
     clip.add("ani2", confetti(76).startsStopped()).scaled(1.1).hidden();
     clip.add("transition1", transition()).hidden();
 

@@ -1,10 +1,10 @@
 #include "bake/studio/Studio.hpp"
 #include "kit/Effects.hpp"
+#include "kit/Monsters.hpp"
 #include "kit/Motions.hpp"
 #include "kit/Numerals.hpp"
 #include "kit/Places.hpp"
 #include "kit/Thumbnail.hpp"
-#include "kit/games/Pairs.hpp"
 
 namespace vombu::art::recipes {
 namespace {
@@ -80,7 +80,7 @@ Art portrait() {
 void PreK_MatchTheNumberCards(Studio& studio) {
     const Art clip;
     clip.add("bg", places::jungle());
-    clip.add("host", pairs::host(Species::momo, explorer()).box({-112, -200, 224, 200}))
+    clip.add("host", host(Species::momo, explorer()).box({-112, -200, 224, 200}))
         .height(0.29 * screenHeight)
         .decoration();
     clip.add("cardName", signboard()).decoration();

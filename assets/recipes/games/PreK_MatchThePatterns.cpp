@@ -94,7 +94,7 @@ void PreK_MatchThePatterns(Studio& studio) {
         pairs::scene({washday({"shirt", 0.28, false}, 0), washday({"sock", 0.22, true}, 2),
                       washday({"mitten", 0.22, true}, 4), washday({"shorts", 0.18, false}, 6)},
                      {monster(Species::tok, Act::cheer), monster(Species::ollie, Act::cheer)},
-                     pairs::host(Species::lulu));
+                     host(Species::lulu));
     studio.game({.name = "PreK_MatchThePatterns",
                  .title = "Match the Patterns",
                  .clip = clip,

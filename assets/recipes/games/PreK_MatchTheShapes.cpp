@@ -74,7 +74,7 @@ void PreK_MatchTheShapes(Studio& studio) {
     const Art clip = pairs::scene({{theatre(), players}},
                                   {monster(Species::lulu, Act::cheer, dressedUp),
                                    monster(Species::vombu, Act::cheer, dressedUp)},
-                                  pairs::host(Species::zib, dressedUp));
+                                  host(Species::zib, dressedUp));
     pairs::addLevelComplete(clip);
     studio.game({.name = "PreK_MatchTheShapes",
                  .title = "Match the Shapes",

@@ -139,6 +139,7 @@ void PreK_PopTheCorrectNumber(Studio& studio) {
     for (int index = 1; index <= balloonCount; ++index) {
         clip.add("Balloon" + std::to_string(index), balloon).on(playFrame);
     }
+    clip.add("extra1", Art().box(balloonBox)).on(playFrame);
     clip.add("Problem", questionSign()).at(0, -256).on(playFrame).decoration();
     clip.add("blast", blast()).on(playFrame).decoration();
     clip.add("wrong", briefly(crossMark()).startsStopped())

@@ -84,9 +84,7 @@ Art bubbling(const std::string& place) {
 Art scene(const Art& place, std::size_t index) {
     const Art all = Art().box(backdropBox);
     all.add(place);
-    const Art moods = states({monster(Species::ollie), monster(Species::ollie, Act::cheer),
-                              monster(Species::ollie, Act::sad)});
-    all.add("friend", moods).at(-340, 302).height(156).decoration();
+    all.add("host", host(Species::ollie)).at(-340, 302).height(156).decoration();
     const Art things = objects(index % 2);
     for (int slot = 0; const Point position : slots) {
         all.add("shape" + std::to_string(++slot), things).at(position);
@@ -158,15 +156,6 @@ Art cloud() {
     return all;
 }
 
-Art finale() {
-    constexpr int frames = 130;
-    const Art cheer = Art(frames).startsStopped();
-    cheer.add(confetti(frames - 1)).from(2);
-    const Art all = Art().box(backdropBox);
-    all.add("cheer", cheer);
-    return all;
-}
-
 Art portrait() {
     const Art picture;
     picture.add(places::still("reef"));
@@ -191,6 +180,7 @@ std::vector<std::string> sounds() {
 // Creatures and treasures of every shape drift through four places under the sea.
 void PreK_TapTheCorrectShapes(Studio& studio) {
     constexpr double offScreen = -5000;
+    constexpr int finaleFrames = 130;
     const Art seas[] = {places::reef(), bubbling("shipwreck"), bubbling("kelp-forest"),
                         bubbling("sea-palace")};
     const Art clip;
@@ -202,7 +192,7 @@ void PreK_TapTheCorrectShapes(Studio& studio) {
     clip.add("wrong", briefly(crossMark(), 30).startsStopped()).height(128).hidden();
     clip.add("victory", starShower().startsStopped()).hidden();
     clip.add("cloud", cloud()).hidden();
-    clip.add("confity", finale()).hidden();
+    clip.add("confity", cheerUnderConfetti(Art(finaleFrames))).hidden();
 
     const Art sheet;
     for (int frame = 0; frame < 20; ++frame) {
