@@ -53,6 +53,7 @@ TEST(TapTheCorrectShapes, AChildFindsTwoOfEachShapeInFiveRounds) {
             child.tap(round.right[0]);
             child.wait(3s);
             EXPECT_THAT(child.heard(), UnorderedElementsAre("SfxWindChime4", round.word));
+            EXPECT_TRUE(game["starAni"].visible() && game["starAni"].currentFrame() == 1);
 
             child.tap(round.right[1]);
             child.tap(round.wrong[1]);

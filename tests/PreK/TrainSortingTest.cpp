@@ -89,6 +89,7 @@ TEST_P(EveryTrain, IsSortedInBothLayoutsByAChildWhoCopiesTheHintAndMakesAMistake
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         Ride ride(rules, {.size = shapes[seed % std::size(shapes)].size, .seed = seed});
         Player& child = ride.child;
+        EXPECT_THAT(child.heard(), ElementsAre("Bg11"));
         layouts.insert(ride.oddCoach);
         EXPECT_EQ(ride.onTrain(ride.oddCoach == "1" ? "txt1" : "txt2").text(), rules.evenCaption);
         ride.waitForPieces();
