@@ -16,6 +16,9 @@ constexpr Point ground{0, 124};
 constexpr double fingerRoom = 0.115 * screenHeight;
 constexpr double lineReach = 5;  // from the middle of a line to beyond its edge
 
+// Fifteen large pictures must fit in one pack, and soft shapes bear being enlarged.
+constexpr double figureSharpness = 0.68, lineSharpness = 0.59, sketchSharpness = 0.5;
+
 // The frames of `done`: the colours come, the line fades, and the picture dances three bars.
 constexpr int coloured = 10, awake = 18, bar = 32, danced = awake + 3 * bar;
 
@@ -29,7 +32,7 @@ void addSketch(const Art& timeline, const Picture& picture, int lastFrame) {
     const Parameters parameters{{"picture", picture.name}, {"outline", picture.outline.path()}};
     timeline.add(drawing("games/dots/parts/sketch", picture.hue, parameters))
         .scaled(zoom)
-        .sharpness(0.55)
+        .sharpness(sketchSharpness)
         .during(1, lastFrame)
         .decoration();
 }
@@ -77,16 +80,24 @@ Art segment(const Picture& picture, const Stretch& stretch) {
     return all;
 }
 
+// Gentler than the cast's hop, which would carry so tall a figure off the top of the screen.
+Motion bounce(int first, int last, double height) {
+    const int crouch = first + (last - first) / 5, top = (crouch + last) / 2;
+    const Keyframes lift{{crouch, 0}, {top, -height, Ease::quadOut}, {last, 0, Ease::quadIn}};
+    return Motion{{{Property::y, lift}}} +
+           squashing({{first, 1}, {crouch, 0.92}, {top, 1.02}, {last, 1}});
+}
+
 // One bar, about the ground.
 Motion stepsOf(Dance dance) {
     const int end = bar + 1, half = 1 + bar / 2;
     switch (dance) {
-        case Dance::hop: return hop(1, end - 4, 26);
+        case Dance::hop: return bounce(1, end - 8, 18) + sway(1, end, 2);
         case Dance::rock:
             return sway(1, end, 5) + breathe(1, half, 0.04) + breathe(half, end, 0.04);
-        case Dance::stomp: return hop(1, half, 9) + hop(half, end, 9);
+        case Dance::stomp: return bounce(1, half, 9) + bounce(half, end, 9);
         case Dance::fly:
-            return Motion{{{Property::y, {{1, 0}, {half, -24}, {end, 0}}}}} + breathe(1, end, 0.06);
+            return Motion{{{Property::y, {{1, 0}, {half, -14}, {end, 0}}}}} + sway(1, end, 3);
     }
     return {};
 }
@@ -130,7 +141,7 @@ Art comingAlive(const Picture& picture, const Theme& theme) {
     addSketch(done, picture, coloured);
     done.add("still", figure(picture, false))
         .scaled(zoom)
-        .sharpness(0.85)
+        .sharpness(figureSharpness)
         .during(1, awake - 1)
         .with(fadeIn(1, coloured));
     for (const Stretch& stretch : picture.outline.stretches()) {
@@ -141,7 +152,7 @@ Art comingAlive(const Picture& picture, const Theme& theme) {
             .decoration();
     }
     const Child alive = done.add(dancer(picture)).at(ground * zoom).scaled(zoom).from(awake);
-    alive.sharpness(0.8);  // else it is baked for its tallest stretch
+    alive.sharpness(figureSharpness);
     if (theme.exit == Exit::vanishes) alive.with(popOut(danced - 12, danced));
     addCompanion(done, theme, Act::cheer);
     return done;
@@ -187,8 +198,8 @@ Art fitted(const Art& layer, const Theme& theme) {
 Art finale(const Theme& theme) {
     constexpr int frames = 130;
     const Art all = Art(frames).startsStopped();
-    const std::vector crowd{Species::zib, Species::lulu, theme.companion, Species::tok};
-    all.add(cheeringCrowd(frames - 1, crowd, 800, theme.outfit)).from(2);
+    const std::vector crowd{Species::lulu, theme.companion, Species::pip};
+    all.add(cheeringCrowd(frames - 1, crowd, 720, theme.outfit)).from(2);
     all.add(confetti(frames - 1)).from(2);
     return all;
 }
@@ -196,7 +207,7 @@ Art finale(const Theme& theme) {
 // It comes from the side, so that it hides no numeral and stays on the screen at the lowest dots.
 Art hint() {
     const Art all = Art().box(Rect::centred(132, 132));
-    all.add(tappingHand()).at(34, 10).turned(-55);
+    all.add(tappingHand()).at(50, 10).turned(-55);
     return all;
 }
 
