@@ -49,7 +49,7 @@ private:
 
     void bringOnPicture() override {
         scalingheight(currentMc, pictureHeight);
-        currentMc.setPosition(centre() - Point(currentMc.width(), currentMc.height()) * 0.5);
+        currentMc.setPosition(centre() - Point{currentMc.width(), currentMc.height()} * 0.5);
         playGameNow();
     }
 

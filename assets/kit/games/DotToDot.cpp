@@ -64,7 +64,7 @@ Art segment(const Picture& picture, const Stretch& stretch) {
     for (int frame = 1; frame <= drawn; ++frame) {
         for (; passed * drawn < stretch.points.size() * frame; ++passed) {
             const auto [x, y] = stretch.points[passed];
-            window = window.united(Rect(x, y, 0, 0).grown(lineReach));
+            window = window.united(Rect{x, y, 0, 0}.grown(lineReach));
         }
         const Art soFar = Art().mask(window);
         soFar.add(whole);
@@ -198,8 +198,8 @@ Art fitted(const Art& layer, const Theme& theme) {
 Art finale(const Theme& theme) {
     constexpr int frames = 130;
     const Art all = Art(frames).startsStopped();
-    const std::vector crowd{Species::lulu, theme.companion, Species::pip};
-    all.add(cheeringCrowd(frames - 1, crowd, 720, theme.outfit)).from(2);
+    const std::vector crowd{Species::lulu, theme.companion, Species::zib};
+    all.add(cheeringCrowd(frames - 1, crowd, 720, theme.outfit)).from(2).sharpness(0.8);
     all.add(confetti(frames - 1)).from(2);
     return all;
 }
@@ -207,7 +207,7 @@ Art finale(const Theme& theme) {
 // It comes from the side, so that it hides no numeral and stays on the screen at the lowest dots.
 Art hint() {
     const Art all = Art().box(Rect::centred(132, 132));
-    all.add(tappingHand()).at(50, 10).turned(-55);
+    all.add(tappingHand()).at(36, 10).turned(-55);
     return all;
 }
 
@@ -244,7 +244,7 @@ Art portrait(const Art& backdrop, const Picture& picture) {
         all.add(line(picture, stretches[index])).scaled(size);
     }
     for (int index = 0; index < shownDots; ++index) {
-        all.add(numberedDot(index + 1)).at(stretches[index].dot() * size).scaled(1.45);
+        all.add(numberedDot(index + 1)).at(stretches[index].dot() * size).scaled(1.3);
     }
     return all;
 }

@@ -99,7 +99,7 @@ void PreK_DotToDotChristmas(Studio& studio) {
                             .pictureMark = "mc_",
                             .firstNumber = 0,
                             .pictures = festiveThings()};
-    const Art picture = dots::portrait(places::still("fireside"), theme.pictures[12]);
+    const Art picture = dots::portrait(places::still("fireside"), theme.pictures[6]);
     studio.game({.name = "PreK_DotToDotChristmas",
                  .title = "Christmas Dots",
                  .clip = dots::scene(theme),
