@@ -116,6 +116,12 @@ void Scope::on(Notice notice, Action listener) {
                     std::move(listener));
 }
 
+void Scope::onEvenIfJustCancelled(Notice notice, Action listener) {
+    const auto added = adopt<Listener<Notice>>();
+    added->finishesDispatch = true;
+    replaceListener(stage.engine->noticeListeners, added, notice, std::move(listener));
+}
+
 void Scope::onError(Action recover) {
     const auto handler = adopt<Handler<>>();
     handler->run = std::move(recover);

@@ -57,6 +57,7 @@ public:
 
     void on(std::string_view stageEvent, Action listener);
     void on(Notice notice, Action listener);
+    void onEvenIfJustCancelled(Notice notice, Action listener);
     // Runs after any callback on the stage has thrown.
     void onError(Action recover);
 

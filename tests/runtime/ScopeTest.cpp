@@ -76,6 +76,17 @@ TEST_F(Scopes, OnlyAListenerThatSaysSoRunsInTheDispatchThatCancelledIt) {
     EXPECT_EQ(happened, "farewell ");
 }
 
+TEST_F(Scopes, OnlyAListenerThatAsksForItOutlastsTheNoticeThatCancelsIt) {
+    Scope game(stage), round(game);
+    scope.on(Notice::deactivate, [&] { game.cancel(); });
+    round.on(Notice::deactivate, note("plain"));
+    game.onEvenIfJustCancelled(Notice::deactivate, note("farewell"));
+    game.onEvenIfJustCancelled(Notice::backKey, note("other"));
+    stage.notify(Notice::deactivate);
+    stage.notify(Notice::deactivate);
+    EXPECT_EQ(happened, "farewell ");
+}
+
 TEST_F(Scopes, StartingOrListeningTwiceLeavesOne) {
     Poller poller(scope, note("poll"));
     for (int twice = 0; twice < 2; ++twice) {

@@ -12,6 +12,7 @@ namespace vombu::detail {
 template <class Key>
 struct Listener : Handler<> {
     Key key{};
+    bool finishesDispatch = false;  // runs even if an earlier listener of the same event ends it
 };
 
 struct Alarm : Handler<> {
@@ -28,9 +29,10 @@ struct Engine {
 
     template <class Key, class Wanted>
     void tell(const Roster<Listener<Key>>& listeners, const Wanted& key) {
-        listeners.forEach([&](Listener<Key>& listener) {
-            if (listener.key == key) errors.call(listener.run);
-        });
+        for (const auto& listener : listeners.live()) {
+            const bool due = listener->live() || listener->finishesDispatch;
+            if (due && listener->key == key) errors.call(listener->run);
+        }
     }
 
     World world;
