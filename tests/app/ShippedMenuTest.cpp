@@ -51,6 +51,30 @@ TEST(ShippedMenu, AGamesPartingSoundOutlastsItsTeardownAndTheReturnToTheMenu) {
     EXPECT_EQ(running.stage.soundCount(), 1);
 }
 
+TEST(ShippedMenu, OnlyMagicalNumbersQuitsInTheBackgroundAndOnlyWhileItIsOpenOnAPhone) {
+    struct Case {
+        std::string game;
+        Device::System device;
+        bool leftBefore, quits;
+    };
+    const Case cases[] = {{"PreK_MagicalNumbers", Device::System::android, false, true},
+                          {"PreK_MagicalNumbers", Device::System::android, true, false},
+                          {"PreK_MagicalNumbers", Device::System::desktop, false, false},
+                          {"PreK_PeekabooNumbers", Device::System::android, false, false}};
+    for (const auto& [game, device, leftBefore, quits] : cases) {
+        RunningApp running({1280, 720}, {.device = device});
+        installPack("PreK_MagicalNumbers_Purchase", running.storage.path());
+        running.choose(game);
+        running.child.waitUntil([&] { return static_cast<bool>(running.child.see("btnHome")); });
+        if (leftBefore) running.stage.notify(Notice::backKey);
+
+        running.stage.notify(Notice::deactivate);
+        EXPECT_EQ(running.screen.device().state.quit, quits) << game;
+        const bool stillOpen = static_cast<bool>(running.child.see("btnHome"));
+        EXPECT_EQ(stillOpen, device == Device::System::desktop) << game;
+    }
+}
+
 TEST(ShippedMenu, NoThumbnailOverlapsAnother) {
     RunningApp running;
     running.waitForMenu();
