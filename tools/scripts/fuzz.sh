@@ -22,8 +22,9 @@ fuzz() {
     local run=$runs/$1 verdict=passed
     mkdir -p "$run/corpus"
     [[ ! -d tests/fuzz/seeds/$1 ]] || cp tests/fuzz/seeds/"$1"/* "$run/corpus"
-    build/fuzz/bin/fuzz-"$1" "$run/corpus" -artifact_prefix="$run/" -max_total_time="$seconds" \
-        -max_len=65536 -timeout=20 -rss_limit_mb=2048 &>"$run/log" || verdict=FAILED
+    TMPDIR=/dev/shm build/fuzz/bin/fuzz-"$1" "$run/corpus" -artifact_prefix="$run/" \
+        -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=2048 &>"$run/log" ||
+        verdict=FAILED
     echo "$1 $verdict: $(tail -n 1 "$run/log")"
     [[ $verdict == passed ]]
 }
