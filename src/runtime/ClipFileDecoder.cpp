@@ -14,6 +14,8 @@ namespace {
 constexpr std::size_t checksumBytes = 4;
 constexpr int maxDepth = 32;
 constexpr long maxClipsAtOnce = 20'000;
+// Each text on show is typeset and gets pixels of its own, so it counts as many clips.
+constexpr long clipsPerText = 100, clipsPerLetter = 5;
 constexpr int maxPictureSide = 8192;
 constexpr long maxPicturePixels = 16'000'000;
 constexpr long maxFilePixels = 120'000'000;
@@ -180,6 +182,11 @@ private:
         return to;
     }
 
+    static long ownWeight(const Content& content) {
+        const auto* field = std::get_if<TextField>(&content);
+        return field ? clipsPerText + clipsPerLetter * std::ssize(field->lettering.text) : 1;
+    }
+
     // A few symbols that each hold the next many times over would make millions of clips.
     void weigh(const Symbol& symbol) {
         Weight weight;
@@ -190,7 +197,7 @@ private:
             clipsArriving[child.firstFrame] += inner.clipsAtOnce;
             clipsArriving[child.lastFrame + 1] -= inner.clipsAtOnce;
         }
-        long clips = 1;
+        long clips = weight.clipsAtOnce = ownWeight(symbol.content);
         for (const auto& [frame, arriving] : clipsArriving) {
             weight.clipsAtOnce = std::max(weight.clipsAtOnce, clips += arriving);
         }

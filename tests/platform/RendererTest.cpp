@@ -72,6 +72,13 @@ TEST_F(Rendering, SetsDigitsInTheMiddleOfTheirFieldAndShrinksLongTexts) {
     EXPECT_EQ(field.text(), "Tap On The Number 10");
 }
 
+TEST_F(Rendering, GivesAVastTextAboutAsManyPixelsAsTheScreenHas) {
+    show(textField("WWW", {1e4, white, Align::left, 1e4, ink}, {}));
+    BitmapCache cache(stage.size(), font);
+    const auto bitmap = cache.bitmapFor(displayListOf(stage.root(), stage.size()).at(0));
+    EXPECT_NEAR(bitmap->pixels.size() / (640.0 * 480), 1, 0.1);
+}
+
 TEST_F(Rendering, TouchesOnlyWhatChanged) {
     const Art root(3);
     root.add(drawing("paper")).height(700);

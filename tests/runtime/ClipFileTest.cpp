@@ -44,6 +44,8 @@ TEST(ClipFiles, ThatMakeNoSenseAreRefusedWithAReason) {
         {"holds itself", [](ClipFile& file) { file.symbols[0].placements.push_back({3}); }},
         {"nested too deeply", [](ClipFile& file) { nest(file, 5000, 1); }},
         {"too many clips", [](ClipFile& file) { nest(file, 9, 10); }},
+        {"too many clips",  // for they are texts
+         [](ClipFile& file) { file.symbols[3].placements.resize(1000, {.symbol = 1}); }},
         {"no frames", [](ClipFile& file) { file.symbols[1].frames = 0; }},
         {"outside its timeline", [](ClipFile& file) { file.symbols[3].labels[0].frame = 5; }},
         {"outside its timeline",

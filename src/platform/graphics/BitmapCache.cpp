@@ -1,6 +1,7 @@
 #include "platform/graphics/BitmapCache.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace vombu::platform {
@@ -136,9 +137,11 @@ std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(const LetteringPtr& le
     if (entry && scale <= entry->scale) return entry;
     scale *= roomToGrow;
     const Size box = font.measure(*lettering);
-    const double pixels = std::min<double>(scale * scale * box.width * box.height, pixelBudget);
-    entry = std::make_shared<Entry>(scale, pixels, frame);
-    entry->make = [this, text = *lettering, scale] { return font.render(text, scale); };
+    // A text that is larger than the screen is stretched from as many pixels as the screen has.
+    const double area = box.width * box.height;
+    const double madeAt = std::min(scale, std::sqrt(screen.width * screen.height / area));
+    entry = std::make_shared<Entry>(scale, madeAt * madeAt * area, frame);
+    entry->make = [this, text = *lettering, madeAt] { return font.render(text, madeAt); };
     return entry;
 }
 
