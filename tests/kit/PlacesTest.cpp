@@ -13,8 +13,9 @@ namespace {
 TEST(Places, EveryPictureFillsTheBackdropAndIsOpaque) {
     const std::filesystem::path folder = VOMBU_DRAWINGS;
     const bake::Drawings drawings(folder, VOMBU_NOTO);
-    for (const auto& file : std::filesystem::directory_iterator(folder / "places")) {
-        const std::string name = "places/" + file.path().stem().string();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder / "places")) {
+        if (file.is_directory()) continue;
+        const std::string name = file.path().lexically_relative(folder).replace_extension();
         SCOPED_TRACE(name);
         // At this scale, edges on whole units fall inside pixels.
         constexpr double pixelsPerUnit = 0.23;
