@@ -16,7 +16,7 @@ fs::path fontFile() {
 }
 
 void installPack(const std::string& pack, const fs::path& storage) {
-    const fs::path file = buildFolder() / "site/nurseryzip" / (pack + ".zip");
+    const fs::path file = packFile(pack);
     const platform::Owned<zip_t, zip_discard> zip(zip_open(file.c_str(), ZIP_RDONLY, nullptr));
     if (!zip) throw std::runtime_error("the bake made no " + file.string());
     for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {

@@ -18,6 +18,9 @@ inline fs::path program(const std::string& name) {
 inline fs::path shotsFolder() {
     return buildFolder() / "shots";
 }
+inline fs::path packFile(const std::string& pack) {
+    return buildFolder() / "site/nurseryzip" / (pack + ".zip");
+}
 // For tests that need nothing baked.
 fs::path fontFile();
 

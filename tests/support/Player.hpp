@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "offscreen/Offscreen.hpp"
+#include "support/Hand.hpp"
 
 namespace vombu::test {
 
@@ -17,23 +18,11 @@ inline constexpr Shape shapes[] = {
 
 // A child in front of the screen, with one finger and two ears. What she cannot do (tap something
 // covered, wait for ever) throws, and an error that the test has not taken fails it at the end.
-class Player {
+class Player : public Hand {
 public:
-    explicit Player(offscreen::Offscreen& screen) : screen(screen) {}
-    ~Player();
+    explicit Player(offscreen::Offscreen& screen) : Hand(screen.stage()), screen(screen) {}
+    ~Player() override;
 
-    Stage& stage() const { return screen.stage(); }
-
-    // A point near the clip's middle where a press would reach it.
-    std::optional<Point> reach(const Clip& clip) const;
-    // The shown clips that listen for a press, a click or a tap.
-    std::vector<Clip> listening() const;
-    // The shown clip of that name, or made from that library symbol; an empty handle if none is.
-    Clip see(std::string_view name) const;
-
-    // A press and a release with no frame between them.
-    void tap(const Clip& clip) { tapAt(mustReach(clip)); }
-    void tapAt(Point point);
     // A few frames on the way. The piece's middle ends on the target's.
     void drag(const Clip& piece, const Clip& target);
     void drag(Point from, Point to, Frames duration = Frames(4));
@@ -61,7 +50,6 @@ public:
     offscreen::Offscreen& screen;
 
 private:
-    Point mustReach(const Clip& clip) const;
     std::vector<std::string> take(offscreen::Happening::Kind kind);
 };
 

@@ -31,8 +31,8 @@ bool RandomFinger::step() {
     Stage& stage = child.stage();
     if (stroke) {
         stroke->from = stroke->from + (stroke->to - stroke->from) * (1.0 / stroke->framesLeft);
-        stage.move(stroke->from);
-        if (--stroke->framesLeft == 0) stage.release(std::exchange(stroke, std::nullopt)->to);
+        child.move(stroke->from);
+        if (--stroke->framesLeft == 0) child.release(std::exchange(stroke, std::nullopt)->to);
         return true;
     }
     if (stage.frame() < restsUntil) return false;
@@ -51,7 +51,7 @@ bool RandomFinger::touchSomething() {
         child.tapAt(*point);
     } else {
         stroke = {*point, somewhereToDrop(), dragFrames};
-        child.stage().press(*point);
+        child.press(*point);
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/Player.hpp"
+#include "support/Hand.hpp"
 
 namespace vombu::test {
 
@@ -16,7 +16,7 @@ public:
     // No game holds out against it for nearly this long.
     static constexpr Millis longestGame = 60min;
 
-    RandomFinger(Player& child, std::uint64_t seed) : child(child), random(seed) {}
+    RandomFinger(Hand& child, std::uint64_t seed) : child(child), random(seed) {}
 
     // What it does between two frames. False if that is nothing.
     bool step();
@@ -30,7 +30,7 @@ private:
     bool touchSomething();
     Point somewhereToDrop();
 
-    Player& child;
+    Hand& child;
     Random random;
     long restsUntil = 0;
     std::optional<Stroke> stroke;
