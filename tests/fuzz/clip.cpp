@@ -1,6 +1,8 @@
 // The clip loader, and playing, touching and drawing whatever it accepts. An input is a file
 // without its checksum, which anyone can work out.
 
+#include <array>
+
 #include "Rig.hpp"
 #include "runtime/ClipFile.hpp"
 #include "runtime/Errors.hpp"
