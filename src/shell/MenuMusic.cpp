@@ -1,6 +1,7 @@
 #include "shell/MenuMusic.hpp"
 
 #include <array>
+#include <utility>
 
 namespace vombu::shell {
 namespace {
@@ -12,15 +13,15 @@ constexpr std::array instuSoundArr{"option3", "option3", "option3"};
 MenuMusic::MenuMusic(Stage& stage) : scope(stage), rpAS(stage.random(), instuSoundArr.size() - 1) {}
 
 void MenuMusic::playInstrumental() {
-    if (channel) return;
+    if (channel || wasCut) return;
     const std::string track = instuSoundArr.at(rpAS.getNum());
     channel = scope.loop(File::inApp("Instrumental") / (track + ".mp3"));
-    wasCut = false;
 }
 
 void MenuMusic::removeInstrumental() {
     if (channel) channel->stop();
     channel.reset();
+    wasCut = false;
 }
 
 void MenuMusic::cut() {
@@ -29,7 +30,7 @@ void MenuMusic::cut() {
 }
 
 void MenuMusic::resumeIfCut() {
-    if (wasCut) playInstrumental();
+    if (std::exchange(wasCut, false)) playInstrumental();
 }
 
 }  // namespace vombu::shell

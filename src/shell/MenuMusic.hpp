@@ -13,7 +13,8 @@ class MenuMusic {
 public:
     explicit MenuMusic(Stage& stage);
 
-    // Does nothing while a channel is held.
+    // Does nothing while a channel is held or the music is cut: a download can end, and so rebuild
+    // the menu, in the background.
     void playInstrumental();
     // Stops the music and forgets its channel.
     void removeInstrumental();

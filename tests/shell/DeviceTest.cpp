@@ -71,6 +71,17 @@ TEST(Device, TheBackgroundLeadsToASilentMenuWhoseMusicReturns) {
     }
 }
 
+TEST(Device, ADownloadThatEndsInTheBackgroundStartsNoMusic) {
+    SmallApp app(twoItems);
+    reach(app, Moment::menu);
+    app.open(1);
+    app.stage.notify(Notice::deactivate);
+    app.waitForMenu();
+    EXPECT_EQ(app.stage.soundCount(), 0);
+    app.stage.notify(Notice::activate);
+    EXPECT_EQ(app.stage.soundCount(), 1);
+}
+
 TEST(Device, TheBackgroundEndsTheAppDuringTheIntro) {
     SmallApp app(twoItems);
     reach(app, Moment::intro);
