@@ -32,7 +32,8 @@ void PackButtons::downloadAllGeneralized() {
 }
 
 void PackButtons::gotoRefreshFrame() {
-    if (!downloadAllGeneralBool) return rebuildMenu();
+    if (!downloadAllGeneralBool) return refreshMenu();
+    menuIsStale = true;
     playOrder.downcompleteCommon();
     downloadsong2();
 }
@@ -40,7 +41,7 @@ void PackButtons::gotoRefreshFrame() {
 // The next step of a download-all.
 void PackButtons::downloadsong2() {
     const MenuItem* next = playOrder.firstRemaining();
-    next ? fetchMissingPack(*next) : rebuildMenu();
+    next ? fetchMissingPack(*next) : refreshMenu();
 }
 
 // An item that needs several packs gets them one at a time.
@@ -64,7 +65,18 @@ void PackButtons::alertchecking(const std::string& pack) {
 void PackButtons::lessSpaceAlert() {
     alert.emplace(stage, screen, DownloadPanel::Fit::screenWidth);
     alert->showAlert("Enough storage space is not available on your device.",
-                     [this] { alert.reset(); });
+                     [this] { closeAlert(); });
+}
+
+// A download-all may have stopped halfway, and what it has fetched should open.
+void PackButtons::closeAlert() {
+    alert.reset();
+    if (menuIsStale) refreshMenu();
+}
+
+void PackButtons::refreshMenu() {
+    menuIsStale = false;
+    rebuildMenu();
 }
 
 }  // namespace vombu::shell

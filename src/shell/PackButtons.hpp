@@ -24,6 +24,8 @@ private:
     void fetchMissingPack(const MenuItem& item);
     void alertchecking(const std::string& pack);
     void lessSpaceAlert();
+    void closeAlert();
+    void refreshMenu();
 
     Stage& stage;
     const Screen& screen;
@@ -34,6 +36,7 @@ private:
     Scope scope;
     std::optional<downloads::DownloadPanel> alert;
     bool downloadAllGeneralBool = false;  // a download-all is under way
+    bool menuIsStale = false;  // it has fetched a pack that the menu still offers to download
 };
 
 }  // namespace vombu::shell

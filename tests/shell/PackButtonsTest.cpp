@@ -118,6 +118,18 @@ TEST(PackButtons, CancelEndsADownloadAllAndTheBackKeyDoesNot) {
     EXPECT_THAT(thumbnailFrames(app), ElementsAre(1, 2, 2));
 }
 
+TEST(PackButtons, WhatADownloadAllFetchedBeforeSpaceRanOutCanBeOpened) {
+    SmallApp app(threeMissing);
+    listPack(app, "B_Purchase", app.files->free);
+    app.startAndReachMenu();
+    app.child.tap(app.child.see("downloadAllNew"));
+    app.child.waitUntil([&] { return static_cast<bool>(app.child.see("OkBtn")); });
+    app.child.tap(app.child.see("OkBtn"));
+    app.waitForMenu();
+    EXPECT_THAT(thumbnailFrames(app), ElementsAre(1, 2, 2));
+    EXPECT_THAT(app.server.zipsAskedFor, ElementsAre("A_Purchase.zip"));
+}
+
 TEST(PackButtons, ATapAfterAHaltedDownloadAllFetchesOnlyItsOwnPack) {
     SmallApp app(threeMissing);
     listPack(app, "A_Purchase", app.files->free);
