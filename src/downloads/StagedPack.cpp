@@ -81,7 +81,8 @@ void clearLeftovers(Files& files) {
             const bool isFolder = !files.list(folder / name).empty();
             if (name.ends_with(".zip") && !isFolder) files.remove(folder / name);
         }
-        if (files.exists(folder) && files.list(folder).empty()) files.remove(folder);
+        const bool isEmpty = files.exists(folder) && files.list(folder).empty();
+        if (isEmpty && kind != PackKind::game) files.remove(folder);
     }
 }
 
