@@ -34,7 +34,8 @@ Size parseSize(const std::string& text) {
         throw CLI::ValidationError("--size",
                                    "'" + text + "' is not a screen size such as 1280x720");
     }
-    return {static_cast<double>(width), static_cast<double>(height)};
+    // The app lays itself out in landscape, and would run off the side of an upright screen.
+    return Size(std::max(width, height), std::min(width, height));
 }
 
 std::string checkAddress(const std::string& url) {
