@@ -38,7 +38,9 @@ TEST(Driver, OpensAnItemFromAnywhereInTheMenuAndReportsWhatHappened) {
     EXPECT_EQ(send("open PreK_PeekabooNumbers")["scene"], "LoadGames");
 
     send("key back");
-    EXPECT_EQ(send("key back")["quit"], true);
+    const Json last = send("key back");
+    EXPECT_EQ(last["quit"], true);
+    for (const char* line : {"tick 5", "open PreK_PeekabooNumbers"}) EXPECT_EQ(send(line), last);
 }
 
 TEST(Driver, GivesTheSameTreeOnEveryFrameForTheSameSeedAndInput) {

@@ -71,7 +71,7 @@ Point nextPoint(std::istream& arguments) {
 std::string restOfLine(std::istream& arguments) {
     std::string rest;
     if (!std::getline(arguments >> std::ws, rest)) throw std::invalid_argument("a name is missing");
-    return rest;
+    return rest.erase(rest.find_last_not_of(" \t\r") + 1);
 }
 
 Notice keyNamed(const std::string& name) {
@@ -91,7 +91,11 @@ Driver::Driver(const platform::Settings& settings)
 
 void Driver::carryOut(const std::string& verb, std::istream& arguments) {
     Stage& stage = screen.stage();
-    if (verb == "tick") return screen.tick(next<long>(arguments));
+    if (verb == "tree") return;
+    if (verb == "shot") return offscreen::savePng(screen.picture(), restOfLine(arguments));
+    // An app that has quit can still be looked at, but nothing happens in it any more.
+    if (hasQuit()) return;
+    if (verb == "tick") return tick(next<long>(arguments));
     if (verb == "press") return stage.press(nextPoint(arguments));
     if (verb == "move") return stage.move(nextPoint(arguments));
     if (verb == "release") return stage.release(nextPoint(arguments));
@@ -100,8 +104,11 @@ void Driver::carryOut(const std::string& verb, std::istream& arguments) {
     if (verb == "deactivate") return stage.notify(Notice::deactivate);
     if (verb == "activate") return stage.notify(Notice::activate);
     if (verb == "open") return open(restOfLine(arguments));
-    if (verb == "shot") return offscreen::savePng(screen.picture(), restOfLine(arguments));
-    if (verb != "tree") throw std::invalid_argument("there is no such command");
+    throw std::invalid_argument("there is no such command");
+}
+
+void Driver::tick(long frames) {
+    for (; frames > 0 && !hasQuit(); --frames) screen.tick();
 }
 
 void Driver::open(const std::string& name) {
@@ -130,7 +137,7 @@ void Driver::open(const std::string& name) {
 void Driver::tickUntil(const std::function<bool()>& condition, const std::string& otherwise) {
     constexpr Frames patience = 60s;
     for (Frames waited{}; !condition(); ++waited) {
-        if (waited == patience || screen.device().state.quit) throw std::runtime_error(otherwise);
+        if (waited == patience || hasQuit()) throw std::runtime_error(otherwise);
         screen.tick();
     }
 }
@@ -148,7 +155,7 @@ std::string Driver::answer(const std::string& command) {
 
     Json reply{{"frame", stage.frame()},
                {"scene", stage.scenes().scene()},
-               {"quit", screen.device().state.quit},
+               {"quit", hasQuit()},
                {"log", Json::array()}};
     for (const Happening& happening : screen.log()) {
         reply["log"].push_back(describe(happening));

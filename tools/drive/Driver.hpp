@@ -22,6 +22,8 @@ public:
 
 private:
     void carryOut(const std::string& verb, std::istream& arguments);
+    bool hasQuit() const { return screen.device().state.quit; }
+    void tick(long frames);
     void open(const std::string& name);
     void tickUntil(const std::function<bool()>& condition, const std::string& otherwise);
 
