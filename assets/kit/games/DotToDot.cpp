@@ -20,7 +20,7 @@ constexpr double lineReach = 5;  // from the middle of a line to beyond its edge
 constexpr double figureSharpness = 0.68, lineSharpness = 0.59, sketchSharpness = 0.5;
 
 // The frames of `done`: the colours come, the line fades, and the picture dances three bars.
-constexpr int coloured = 10, awake = 18, bar = 32, danced = awake + 3 * bar;
+constexpr int colouring = 4, coloured = 12, awake = 20, bar = 32, danced = awake + 3 * bar;
 
 Art part(const Picture& picture, const std::string& id, Parameters parameters = {}) {
     parameters.emplace_back("outline", picture.outline.path());
@@ -40,7 +40,7 @@ void addSketch(const Art& timeline, const Picture& picture, int lastFrame) {
 Art line(const Picture& picture, const Stretch& stretch) {
     const Art all;
     all.add(drawing("games/dots/parts/line", picture.hue, {{"path", stretch.path}}))
-        .sharpness(0.67);
+        .sharpness(lineSharpness);
     return all;
 }
 
@@ -102,26 +102,39 @@ Motion stepsOf(Dance dance) {
     return {};
 }
 
-Art figure(const Picture& picture, bool dancing) {
-    const Art all(dancing ? bar : 1);
+// Its parts follow the body a frame apart, since decoding them all in one frame would be felt.
+Art restingFigure(const Picture& picture) {
+    const Art all = Art(coloured).restsAtEnd();
+    int frame = 1;
+    const auto follow = [&](const std::string& id) {
+        all.add(part(picture, id)).from(++frame).decoration();
+    };
+    for (const Limb& limb : picture.behind) follow(limb.id);
+    all.add("body", part(picture, "body"));
+    follow("face");
+    for (const Limb& limb : picture.before) follow(limb.id);
+    return all;
+}
+
+Art dancingFigure(const Picture& picture) {
+    constexpr int laughs = bar * 2 / 3;
+    const Art all(bar);
     const auto addLimbs = [&](const std::vector<Limb>& limbs) {
         for (const auto& [id, swing] : limbs) {
-            const Child limb = all.add(part(picture, id)).decoration();
-            if (dancing && swing != 0) limb.rotation(places::swinging(bar, swing, 2));
+            all.add(part(picture, id)).rotation(places::swinging(bar, swing, 2));
         }
     };
     addLimbs(picture.behind);
-    all.add("body", part(picture, "body"));
-    all.add(part(picture, "face")).during(1, dancing ? bar * 2 / 3 : 1).decoration();
-    if (dancing)
-        all.add(part(picture, "face", {{"eyes", "joy"}, {"mouth", "laugh"}})).from(bar * 2 / 3 + 1);
+    all.add(part(picture, "body"));
+    all.add(part(picture, "face")).during(1, laughs - 1);
+    all.add(part(picture, "face", {{"eyes", "joy"}, {"mouth", "laugh"}})).from(laughs);
     addLimbs(picture.before);
     return all;
 }
 
 Art dancer(const Picture& picture) {
     const Art standing;
-    standing.add(figure(picture, true)).at(ground * -1);
+    standing.add(dancingFigure(picture)).at(ground * -1);
     const Art all(bar);
     all.add(drawing("games/dots/parts/marks#shadow"));
     all.add(standing).with(stepsOf(picture.dance));
@@ -139,11 +152,11 @@ Art comingAlive(const Picture& picture, const Theme& theme) {
     const Art done = Art(danced).startsStopped().restsAtEnd();
     done.label("obj", awake + bar / 2).label("obj1", awake + 2 * bar);
     addSketch(done, picture, coloured);
-    done.add("still", figure(picture, false))
+    done.add("still", restingFigure(picture))
         .scaled(zoom)
         .sharpness(figureSharpness)
-        .during(1, awake - 1)
-        .with(fadeIn(1, coloured));
+        .during(colouring, awake - 1)
+        .with(fadeIn(colouring - 1, coloured));
     for (const Stretch& stretch : picture.outline.stretches()) {
         done.add(line(picture, stretch))
             .scaled(zoom)
@@ -238,7 +251,7 @@ Art portrait(const Art& backdrop, const Picture& picture) {
     constexpr double size = 1.85;
     const Art all;
     all.add(backdrop);
-    all.add(figure(picture, false)).scaled(size);
+    all.add(still(restingFigure(picture), coloured)).scaled(size);
     const auto& stretches = picture.outline.stretches();
     for (int index = 0; index < shownDots - 1; ++index) {
         all.add(line(picture, stretches[index])).scaled(size);

@@ -74,12 +74,12 @@ void PreK_JoinTheDots_Dinos(Studio& studio) {
                             .firstNumber = 1,
                             .pictures = dinosaurs()};
     const Art view;
-    view.add(places::still("dino-valley")).at(-300, 0);
+    view.add(places::still("dino-valley")).at(-110, 0);
     studio.game(
         {.name = "PreK_JoinTheDots_Dinos",
          .title = "Dino Dots",
          .clip = dots::scene(theme),
-         .thumbnail = thumbnail("Dino Dots", dots::portrait(view, theme.pictures[2]), orange),
+         .thumbnail = thumbnail("Dino Dots", dots::portrait(view, theme.pictures[0]), orange),
          .sounds = {"Bg2", "join the dots_Zarrow"}});
 }
 
