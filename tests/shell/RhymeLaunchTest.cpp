@@ -15,7 +15,7 @@ constexpr auto rhymeData = R"(
     <SWF NAME="Other" NUMTIMES="1" TYPE="CONTINUE"/>
     <SWF NAME="Song" NUMTIMES="2" TYPE="CONTINUE"/>
     <LYRICS>0$1$wrong$</LYRICS>
-    <LYRICS> 0$1$la
+    <LYRICS> 0$1$la<!-- A comment is no part of them. -->
 la$ </LYRICS>
   </RHYMEDATA>)";
 
