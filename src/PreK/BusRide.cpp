@@ -29,8 +29,9 @@ BusRide::BusRide(Scope& scope, const Screen& screen, File musicFile, Clip root, 
       root(std::move(root)),
       kerb(kerb),
       objects(std::move(objects)),
-      layers{layTiles("ground", 0.2, 0.9, 1), layTiles("hill", 0.2, 0.7, 0.5),
-             layTiles("bg", 0.8, 0.7, 0.25)},
+      layers{layTiles({.name = "ground", .height = 0.2, .bottom = 0.9, .pace = 1}),
+             layTiles({.name = "hill", .height = 0.2, .bottom = 0.7, .pace = 0.5}),
+             layTiles({.name = "bg", .height = 0.8, .bottom = 0.7, .pace = 0.25})},
       ground{{this->objects.ground.begin(), this->objects.ground.end()}},
       sky{{this->objects.flying.begin(), this->objects.flying.end()}},
       engine(scope.loop(this->musicFile / "BusEngine.mp3")) {
@@ -38,14 +39,12 @@ BusRide::BusRide(Scope& scope, const Screen& screen, File musicFile, Clip root, 
         for (const Clip& object : lane->waiting) {
             screen.scalingheight(object, objectHeight);
             object.setX(parkedAt * screen._width);
-            object.hide();
         }
     }
 }
 
-// `height` and `bottom` are shares of the screen's height.
-BusRide::Layer BusRide::layTiles(std::string_view name, double height, double bottom,
-                                 double pace) const {
+BusRide::Layer BusRide::layTiles(const Tiling& tiling) const {
+    const auto& [name, height, bottom, pace] = tiling;
     Layer layer{.tiles = {}, .pace = pace};
     const std::size_t childCount = root.children().size();
     for (std::size_t number = 0; number < childCount; ++number) {
@@ -91,7 +90,6 @@ void BusRide::sendNext(Lane& lane, Point from, const Lane& other) const {
     lane.waiting.pop_front();
     lane.armed = true;
     lane.current.setPosition(from);
-    lane.current.show();
     if (other.current && lane.current.overlaps(other.current)) {
         lane.current.moveBy({2 * other.current.width() + screen._width, 0});
     }
@@ -124,7 +122,6 @@ void BusRide::carry(Lane& lane) {
     }
     if (object.x() < goneAt * object.width()) {
         lane.waiting.push_back(std::exchange(lane.current, {}));
-        object.hide();
         objects.leftBehind(object);
     }
 }

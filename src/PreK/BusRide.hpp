@@ -30,6 +30,12 @@ public:
 private:
     enum class Phase { driving, braking, standing };
 
+    struct Tiling {
+        std::string_view name;  // of its tiles, before their numbers
+        double height, bottom;  // shares of the screen's height
+        double pace;
+    };
+
     struct Layer {
         std::vector<Clip> tiles;
         double pace = 1;  // as a share of `speed`
@@ -42,7 +48,7 @@ private:
         bool armed = true;  // it has not yet stopped the bus
     };
 
-    Layer layTiles(std::string_view name, double height, double bottom, double pace) const;
+    Layer layTiles(const Tiling& tiling) const;
     void sendNext(Lane& lane, Point from, const Lane& other) const;
     void brake();
     void scroll(const Layer& layer) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Names.hpp"
 #include "common/Sounds.hpp"
 
 namespace vombu::PreK {
@@ -12,17 +13,6 @@ constexpr int secondTutorialColour = 5;
 constexpr Millis zoomTime = 1s;
 
 enum SwatchFrame { plain = 1, selected = 2 };
-
-std::vector<Clip> childrenStarting(const Clip& parent, std::string_view prefix) {
-    std::vector<Clip> found = parent.children();
-    std::erase_if(found, [=](const Clip& child) { return !child.name().starts_with(prefix); });
-    return found;
-}
-
-// Of a swatch or a part.
-int numberOf(const Clip& clip) {
-    return std::stoi(clip.name().substr(clip.name().find_first_of("0123456789")));
-}
 
 Colour colourOf(const Clip& swatch) {
     constexpr int hexadecimal = 16;
@@ -81,7 +71,7 @@ void Colouring::selectColor(const Clip& swatch) {
     swatch.gotoAndStop(selected);
     hideHand();
     scope.play(musicFile / "colorclick.mp3");
-    scope.play(spokenFile(soundFile / "zz_Games", std::to_string(numberOf(swatch))));
+    scope.play(commonWord(std::to_string(numberOf(swatch))));
     if (counter == 1) pointAt(tutorialObject["yz"]);
 }
 

@@ -3,6 +3,7 @@
 #include "PreK/BusRide.hpp"
 #include "PreK/Colouring.hpp"
 #include "common/Game.hpp"
+#include "common/Names.hpp"
 
 namespace vombu::PreK {
 namespace {
@@ -16,10 +17,18 @@ constexpr std::string_view flyObjectSoundArray[] = {"kite", "balloon", "star", "
                                                     "hot air balloon"};
 
 std::string_view wordFor(const Clip& object) {
-    const std::string& name = object.name();
-    const int index = std::stoi(name.substr(name.find_first_of("0123456789"))) - 1;
-    return name.starts_with("grobj") ? groundObjectSoundArray[index] : flyObjectSoundArray[index];
+    const int index = numberOf(object) - 1;
+    return object.nameContains("grobj") ? groundObjectSoundArray[index]
+                                        : flyObjectSoundArray[index];
 }
+
+// Of the screen's height.
+constexpr double handHeight = 0.1, arrowHeight = 0.15, confettiHeight = 1.2;
+constexpr double busHeight = 0.4, roadLevel = 0.8;
+
+constexpr Point busOffset{0.55, -0.4};  // of its own size, from the left edge and the road
+constexpr double kerbHeight = 0.505;    // of the palette's height, above its middle
+constexpr double parkedAt = -10;        // screen widths
 
 }  // namespace
 
@@ -32,6 +41,7 @@ public:
 private:
     static constexpr int forNoOfObject = 5;  // objects to colour
     static constexpr int sparkleChimeFrame = 15;
+    static constexpr int confettiWaitingFrame = 15;
     static constexpr Millis finaleChimeDelay = 200ms;
 
     enum BiboFrame { riding = 1, celebrating = 2 };
@@ -39,37 +49,45 @@ private:
     void begin() override {
         loop_bg(9);
         setGame();
+        placeBus();
+        prepareCelebrations();
         const Clip pallet = _mainMc["pallet"];
         const Clip sun = _mainMc["flyobj4"];
         colouring.emplace(scope, musicFile, pallet, _mainMc["handDrag"], sun,
                           [this](const Clip& object) { celebrate(object); });
         ride.emplace(scope, static_cast<const Screen&>(*this), musicFile, _mainMc,
-                     pallet.y() - 1.01 * pallet.height() / 2, objectsStartingWith(sun));
+                     pallet.y() - kerbHeight * pallet.height(), objectsStartingWith(sun));
         eachFrame = scope.everyFrame([this] { movement(); });
     }
 
     void setGame() {
         fillScreen(_mainMc["bg"]);
-        scalingheight(_mainMc["handDrag"], 0.1);
+        scalingheight(_mainMc["handDrag"], handHeight);
+        scalingheight(_mainMc["frwrd"], arrowHeight);
 
         const Clip pallet = _mainMc["pallet"];
         scalingwidth(pallet, 1);
         placing(pallet, _width / 2, _height - pallet.height() / 2);
+    }
 
+    void placeBus() {
         bus = _mainMc["bus"];
         busParts = bus["busParts"];
         bibo = busParts["bibo"];
         restBus();
-        scalingheight(bus, 0.4);
-        placing(bus, 1.1 * bus.width() / 2, 0.8 * _height - 0.4 * bus.height());
+        scalingheight(bus, busHeight);
+        placing(bus, busOffset.x * bus.width(), roadLevel * _height + busOffset.y * bus.height());
         listenToBus();
+    }
 
+    void prepareCelebrations() {
         sparkle = _mainMc["sparkle"];
         fillScreen(sparkle);
+        sparkle.setX(parkedAt * _width);
         sparkle.gotoAndStop(1);
         scope.eachTimeAtFrame(sparkle, sparkle.totalFrames() - 1, [this] { endSparkle(); });
-        fillScreen(_mainMc["confity"], 1.2);
-        _mainMc["confity"].hide();
+        layOutOverlay(_mainMc["confity"], confettiHeight);
+        _mainMc["confity"].gotoAndStop(confettiWaitingFrame);
     }
 
     BusRide::Objects objectsStartingWith(const Clip& sun) {
@@ -129,13 +147,14 @@ private:
 
     void onCompObjectSnd() {
         --wordsBeingSaid;
+        sparkle.setPosition(centre());
         sparkle.gotoAndPlay(1);
         playEffect("emotions/AhhaBoy1");
         playEffect("Sfx/SfxWindChime7");
     }
 
     void endSparkle() {
-        sparkle.stop();
+        sparkle.gotoAndStop(sparkle.totalFrames());
         sparkled = wordsBeingSaid == 0;
         startFinaleIfDue();
     }
@@ -154,10 +173,11 @@ private:
         const Clip confity = _mainMc["confity"];
         if (adder < forNoOfObject || !sparkled || confity.visible()) return;
         praise(appreciationWords);
+        scope.offFrame(sparkle, sparkle.totalFrames() - 1);
+        sparkle.gotoAndStop(sparkle.totalFrames() - 1);
         confity.bringToFront();
         _homeBtn.hide();
-        playEffect("other sounds/BalloonBurst2");
-        playEffect("emotions/Cheerkids1");
+        burstAndCheer();
         scope.after(finaleChimeDelay, [this] { playEffect("Sfx/SfxWindChime1"); });
         playOnce(confity, [this] { finish(); });
     }

@@ -143,11 +143,11 @@ TEST_F(ColorByNumber, EveryNumeralIsOnItsRegionAndEveryRegionFitsAFingerWhereThe
     // Braking takes 0.375 of the height, and begins up to one frame's travel late.
     for (const double fromEdge : {0.375 * height, 0.425 * height}) {
         for (const Clip& object : objects) {
-            object.show();
             object.setPosition({width - fromEdge, object.nameContains("fly") ? flyingY : groundY});
             for (const Clip& part : partsOf(object)) {
                 SCOPED_TRACE(part.path());
                 EXPECT_TRUE(child.reach(swatch(numberOf(part))));
+                EXPECT_TRUE(part.contains(child.stage().targetAt(part.stageBox().centre())));
                 bool fits = false;
                 for (const Clip& numeral : object["n" + numberOf(part)].childrenAndArtwork()) {
                     const Point middle = numeral.stagePosition();

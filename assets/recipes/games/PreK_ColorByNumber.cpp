@@ -44,22 +44,31 @@ Colour paint(int number) {
     return {static_cast<std::uint32_t>(std::stoul(paints[number - 1], nullptr, hexadecimal))};
 }
 
+// A region may be a ring, or lie in pieces, so its box is the place to touch it: around a numeral.
+Art region(const std::string& thing, int number, Point numeralAt) {
+    constexpr double finger = 0.11 * screenHeight;
+    const Art part =
+        Art().box({numeralAt.x - finger / 2, numeralAt.y - finger / 2, finger, finger});
+    part.add(drawing(folder + "region", {{"thing", thing}, {"number", std::to_string(number)}}))
+        .sharpness(0.5);
+    return part;
+}
+
 // Adds a thing's regions, lines and numerals. The paints up to `paintedUpTo` are already on it.
 // The lines cover the edges of all else, which can therefore be baked small.
 Art withThing(const Art& object, const Studio& studio, std::string name, Point origin = {},
               int paintedUpTo = 0) {
     std::ranges::replace(name, ' ', '-');
-    std::map<int, Art> numerals;
+    std::map<int, Art> numerals, regions;
     const std::string file = folder + "things/" + name;
     for (const auto& [text, position] : studio.letteringOf(file)) {
         const int number = std::stoi(text);
         numerals.try_emplace(number).first->second.add(digit(number)).at(position);
+        regions.try_emplace(number, region(name, number, position));
     }
-    for (const auto& [number, all] : numerals) {
-        const std::string text = std::to_string(number);
-        object.add("o" + text, drawing(folder + "region", {{"thing", name}, {"number", text}}))
+    for (const auto& [number, part] : regions) {
+        object.add("o" + std::to_string(number), part)
             .at(origin)
-            .sharpness(0.5)
             .tinted(number <= paintedUpTo ? paint(number) : white);
     }
     const Parameters which{{"thing", name}};
@@ -80,11 +89,13 @@ void addObjects(const Art& root, const Studio& studio) {
         const Art object = Art().box({-thingWidth / 2, -objectHeight, thingWidth, objectHeight});
         object.add(drawing(folder + "shadow")).at(4, -farVerge).decoration();
         withThing(object, studio, name, {0, -thingFoot - farVerge});
+        object.add("sparkle", Art()).hidden();
         root.add("grobj" + std::to_string(number++), object).at(1100, 240);
     }
     for (int number = 1; const std::string& name : flyingThings) {
         const Art object = Art().box({-thingWidth / 2, 0, thingWidth, objectHeight});
         withThing(object, studio, name);
+        object.add("sparkle", Art()).hidden();
         if (name == "sun") object.add("yz", Art()).at(sunsFace);
         root.add("flyobj" + std::to_string(number++), object).at(1100, -288);
     }
@@ -248,6 +259,15 @@ Art confity() {
     return all;
 }
 
+// The clip carries these, but the game never shows them.
+void addUnusedScreens(const Art& root) {
+    const Art loadingScreen = Art().box(backdropBox);
+    loadingScreen.add("loading", Art());
+    root.add("loadingScreen", loadingScreen).hidden();
+    root.add("homeScreen", Art().box(backdropBox)).hidden();
+    root.add("frwrd", Art().box(effectBox)).hidden();
+}
+
 Art portrait(const Studio& studio, const places::Scene& place) {
     const Art picture;
     picture.add(place.art());
@@ -269,6 +289,7 @@ void PreK_ColorByNumber(Studio& studio) {
     root.add("bus", bus()).at(-250, 90);
     root.add("pallet", pallet()).at(0, 250).width(1422);
     root.add("handDrag", handDrag()).height(0.1 * screenHeight).hidden().decoration();
+    addUnusedScreens(root);
     root.add("sparkle", sparkle()).decoration();
     root.add("confity", confity()).hidden().decoration();
 

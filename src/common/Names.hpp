@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/Clip.hpp"
+
+// The art tells a game what a clip is by its instance name.
+namespace vombu {
+
+// From back to front.
+inline std::vector<Clip> childrenStarting(const Clip& parent, std::string_view prefix) {
+    std::vector<Clip> found = parent.children();
+    std::erase_if(found, [=](const Clip& child) { return !child.name().starts_with(prefix); });
+    return found;
+}
+
+// The first number in its name, which must have one: 12 for "obj12", 5 for "c_5_xFF7400".
+inline int numberOf(const Clip& clip) {
+    return std::stoi(clip.name().substr(clip.name().find_first_of("0123456789")));
+}
+
+}  // namespace vombu
