@@ -34,7 +34,7 @@ bool hasPassed(const Clip& clip) {
 }  // namespace
 
 void AsteroidsGame::begin() {
-    loop_bg(1);
+    loopAtOnce(1);
     strips = {_mainMc["bg1"], _mainMc["bg2"], _mainMc["bg3"]};
     for (int number = 1; number <= asteroidCount; ++number) {
         obj_arr.push_back(_mainMc["star" + std::to_string(number)]);
@@ -55,8 +55,9 @@ void AsteroidsGame::scalingObject() {
     placing(_mainMc["question"], _width / 2, boardMargin * _height);
     scalingheight(_mainMc["blast"], blastHeight);
     scalingheight(_mainMc["light"], beamHeight);
-    fillScreen(_mainMc["victoryAnimation"]);
-    fillScreen(_mainMc["confity"]);
+    for (const char* name : {"victoryAnimation", "confity", "wrong", "victoryPopup"}) {
+        layOutOverlay(_mainMc[name]);
+    }
 }
 
 void AsteroidsGame::sizeAsteroid(const Clip& asteroid) const {
@@ -155,8 +156,7 @@ void AsteroidsGame::park(const Clip& asteroid) {
 void AsteroidsGame::celebrate() {
     if (Counter == rules.rounds) _homeBtn.hide();
     praise(rules.praiseWord);
-    playEffect("other sounds/BalloonBurst2");
-    playEffect("emotions/Cheerkids1");
+    burstAndCheer();
     _mainMc["rocket.pilot"].gotoAndPlay("cheer");
     playOnce(_mainMc["confity"], [this] { restart(); });
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/Names.hpp"
+#include "common/Clips.hpp"
 #include "common/Sounds.hpp"
 
 namespace vombu::PreK {
@@ -134,8 +134,7 @@ void Colouring::pointAt(const Clip& target, Point offset) {
 
 void Colouring::hideHand() {
     handTarget = {};
-    handDrag.hide();
-    handDrag.gotoAndStop(1);
+    rewindAndHide(handDrag);
 }
 
 }  // namespace vombu::PreK

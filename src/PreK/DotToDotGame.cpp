@@ -1,5 +1,7 @@
 #include "PreK/DotToDotGame.hpp"
 
+#include "common/Clips.hpp"
+
 namespace vombu::PreK {
 namespace {
 
@@ -8,18 +10,13 @@ constexpr int hintedDots = 2;
 constexpr double pulseSwell = 1.4;
 constexpr auto halfPulse = 300ms;
 
-void putAway(const Clip& clip) {
-    clip.gotoAndStop(1);
-    clip.hide();
-}
-
 }  // namespace
 
 void DotToDotGame::begin() {
     mcArray = _mainMc.childrenContaining(rules.pictureMark);
-    for (const Clip& clip : mcArray) putAway(clip);
+    for (const Clip& clip : mcArray) rewindAndHide(clip);
     ShuffleArray(mcArray);
-    loop_bg(rules.loop);
+    loopAtOnce(rules.loop);
     say("join the dots");
     startGame();
 }
@@ -28,7 +25,7 @@ void DotToDotGame::startGame() {
     for (const char* name : {"bg", "victoryAnimation", "conf"}) {
         fillScreen(_mainMc[name], rules.backdropHeight);
     }
-    for (const char* name : {"victoryAnimation", "conf", "stars"}) putAway(_mainMc[name]);
+    for (const char* name : {"victoryAnimation", "conf", "stars"}) rewindAndHide(_mainMc[name]);
     scalingheight(_mainMc["handmc"], handHeight);
     playGame();
 }
@@ -36,11 +33,11 @@ void DotToDotGame::startGame() {
 void DotToDotGame::playGame() {
     currentMc = mcArray.at(mcCounter);
     currentMc.show();
-    putAway(currentMc["done"]);
+    rewindAndHide(currentMc["done"]);
     currentMc["og"].show();
 
     ptTotalCounter = 0;
-    while (dot(ptTotalCounter + 1)) putAway(segment(++ptTotalCounter));
+    while (dot(ptTotalCounter + 1)) rewindAndHide(segment(++ptTotalCounter));
     const Clip given = segment(ptTotalCounter);  // from the last dot back to the first
     given.gotoAndStop(given.totalFrames());
     given.show();
@@ -96,9 +93,16 @@ void DotToDotGame::onUp(const Clip& under) {
     stopPulse();
     if (!first || rules.saysOneAt == Pointer::release) sayNumber(ptCounter);
     if (!first) drawSegment(ptCounter - 1);
-    _mainMc["stars"].setPosition(expected.stagePosition());
-    playOnce(_mainMc["stars"]);
+    burstOn(expected);
     if (++ptCounter <= ptTotalCounter) playGameNow();
+}
+
+void DotToDotGame::burstOn(const Clip& joined) {
+    const Clip stars = _mainMc["stars"];
+    stars.setPosition(joined.stagePosition());
+    stars.show();
+    stars.gotoAndPlay(1);
+    scope.atFrame(stars, stars.totalFrames() - 1, [stars] { rewindAndHide(stars); });
 }
 
 void DotToDotGame::drawSegment(int number) {
@@ -114,17 +118,16 @@ void DotToDotGame::drawSegment(int number) {
 
 void DotToDotGame::finishPicture() {
     currentMc["og"].hide();
-    for (int number = 1; number <= ptTotalCounter; ++number) putAway(segment(number));
+    for (int number = 1; number <= ptTotalCounter; ++number) rewindAndHide(segment(number));
     currentMc["done"].show();
     currentMc["done"].gotoAndPlay(1);
     playEffect("Sfx/SfxWindChime1");
-    playOnce(_mainMc["victoryAnimation"]);
     admirePicture();
 }
 
 void DotToDotGame::closePicture() {
     picture.clear();
-    putAway(currentMc["done"]);
+    rewindAndHide(currentMc["done"]);
     ++count < picturesToPlay ? reset() : celebrate();
 }
 
@@ -138,10 +141,6 @@ void DotToDotGame::celebrate() {
     playEffect("other sounds/BalloonBurst2");
     _homeBtn.hide();
     playOnce(_mainMc["conf"], [this] { finish(); });
-}
-
-int DotToDotGame::pictureNumber() const {
-    return std::stoi(currentMc.name().substr(rules.pictureMark.size()));
 }
 
 Clip DotToDotGame::dot(int number) const {

@@ -19,13 +19,12 @@ protected:
 
     // Sizes and places `currentMc`, and leads to playGameNow.
     virtual void bringOnPicture() = 0;
-    // `done` has just begun to play. Leads to closePicture.
+    // `done` has just begun to play. Plays `victoryAnimation`, and leads to closePicture.
     virtual void admirePicture() = 0;
 
     // Makes the expected dot live.
     void playGameNow();
     void closePicture();
-    int pictureNumber() const;
 
     Clip currentMc;
     Scope picture{scope};  // ends when the picture is closed
@@ -42,6 +41,7 @@ private:
     void findPosition() const;
     void mcDown();
     void onUp(const Clip& under);
+    void burstOn(const Clip& joined);
     void drawSegment(int number);
     void finishPicture();
     void reset();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/Clips.hpp"
+
 namespace vombu::PreK {
 namespace {
 
@@ -14,10 +16,6 @@ constexpr Point hostAt{0.91, 0.93};  // of its width and height
 
 // "obj7" in the top row pairs with "cpy7" in the bottom row.
 const std::string topPrefix = "obj", bottomPrefix = "cpy";
-
-std::string pairKey(const Clip& card) {
-    return card.name().substr(topPrefix.size());
-}
 
 }  // namespace
 
@@ -102,7 +100,7 @@ void PairsGame::pointAt(const Clip& card) {
 void PairsGame::fn_Check(const Clip& card) {
     round.off(card, Pointer::click);
     if (tutorial) {
-        const Clip partner = _mainMc[bottomPrefix + pairKey(card)];
+        const Clip partner = _mainMc[bottomPrefix + std::to_string(numberOf(card))];
         card == partner ? _mainMc["dragHand"].hide() : pointAt(partner);
     }
     playEffect("Sfx/Sfx pick");
@@ -118,14 +116,14 @@ void PairsGame::checkingEntrFrame() {
             continue;
         }
         const Clip held = std::exchange(_currentObj, {});
-        pairKey(held) == pairKey(card) ? match(held, card) : miss(held, card);
+        numberOf(held) == numberOf(card) ? match(held, card) : miss(held, card);
     }
 }
 
 void PairsGame::match(const Clip& first, const Clip& second) {
     ++count;
     playEffect("Sfx/SfxWindChime1");
-    sayPair(std::stoi(pairKey(first)));
+    sayPair(numberOf(first));
     hostReacts("cheer");
     for (const Clip& card : {first, second}) {
         // A held card may have been opened again, and a tap now would take it out of its pair.

@@ -2,8 +2,8 @@
 
 #include "PreK/BusRide.hpp"
 #include "PreK/Colouring.hpp"
+#include "common/Clips.hpp"
 #include "common/Game.hpp"
-#include "common/Names.hpp"
 
 namespace vombu::PreK {
 namespace {

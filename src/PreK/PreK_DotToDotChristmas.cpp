@@ -1,6 +1,7 @@
 #include <array>
 
 #include "PreK/DotToDotGame.hpp"
+#include "common/Clips.hpp"
 
 namespace vombu::PreK {
 namespace {
@@ -54,6 +55,7 @@ private:
     }
 
     void admirePicture() override {
+        playOnce(_mainMc["victoryAnimation"]);
         playOwn(sounds().name);
         picture.everyFrame([this] { mcEnterFrame(); });
     }
@@ -65,7 +67,7 @@ private:
         if (done.atLastFrame()) closePicture();
     }
 
-    const PictureSounds& sounds() const { return pictureSounds.at(pictureNumber()); }
+    const PictureSounds& sounds() const { return pictureSounds.at(numberOf(currentMc)); }
 };
 
 VOMBU_GAME(PreK_DotToDotChristmas)

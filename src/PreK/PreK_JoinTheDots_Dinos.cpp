@@ -1,4 +1,5 @@
 #include "PreK/DotToDotGame.hpp"
+#include "common/Clips.hpp"
 
 namespace vombu::PreK {
 
@@ -17,12 +18,17 @@ private:
     static constexpr auto slideTime = 1s;
 
     void bringOnPicture() override {
+        layOutOverlay(_mainMc["gameover"]);
         fillScreen(currentMc, pictureHeight);
         currentMc.setAlpha(0);
         picture.tween(currentMc, fadeTime).alpha(1).then([this] { playGameNow(); });
     }
 
     void admirePicture() override {
+        const Clip victory = _mainMc["victoryAnimation"];
+        victory.show();
+        victory.gotoAndPlay(1);
+        scope.atLastFrame(victory, [victory] { victory.stop(); });
         praise(rewardSndArray);
         picture.atLastFrame(currentMc["done"], [this] { slideOff(); });
     }
@@ -30,9 +36,9 @@ private:
     void slideOff() {
         playEffect("whistle/Whistle18");
         const double away = _width + currentMc.width();
-        picture.tween(currentMc, slideTime).x(pictureNumber() % 2 == 1 ? away : -away).then([this] {
-            closePicture();
-        });
+        picture.tween(currentMc, slideTime)
+            .x(numberOf(currentMc) % 2 == 1 ? away : -away)
+            .then([this] { closePicture(); });
     }
 };
 

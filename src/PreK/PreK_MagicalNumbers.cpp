@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/Clips.hpp"
 #include "common/Dragger.hpp"
 #include "common/Game.hpp"
 #include "runtime/world/Device.hpp"
@@ -55,11 +56,6 @@ Clip outlineOf(const Clip& piece) {
     return piece.parent()[piece.name() + "Target"];
 }
 
-void rewind(const Clip& animation) {
-    animation.gotoAndStop(1);
-    animation.hide();
-}
-
 }  // namespace
 
 // A little wizard walks past ten panels, and halts at each until the child has pieced its numeral
@@ -88,7 +84,7 @@ private:
         placing(bg, 0, 0);
         _parallaxs = {bg["sky1"], bg["sky2"], bg["sky3"]};
         _parallaxs2 = {bg["ground1"], bg["ground2"], bg["ground3"]};
-        fillScreen(_mainMc["confity"]);
+        layOutOverlay(_mainMc["confity"]);
         character = _mainMc["character"];
         scalingheight(character, characterHeight);
         placing(character, character.width() / 4, _height / 2);
@@ -180,7 +176,7 @@ private:
         const Clip stars = currentPanel()["stars"];
         stars.bringToFront();
         stars.setPosition(piece.position() + Point{piece.width(), piece.height()} * 0.5);
-        playOnce(stars);
+        playAndRewind(stars);
         playEffect("Sfx/SfxWindChime16");
         if (++correctDragDrop == pieces.size()) completePanel();
     }
@@ -202,9 +198,8 @@ private:
     }
 
     void checkAnimationComplete() {
-        if (++count == panelCount) return celebrate();
         character.gotoAndStop(walking);
-        walk.start();
+        ++count == panelCount ? celebrate() : walk.start();
     }
 
     void resetActivity(const Clip& panel) const {
@@ -214,11 +209,11 @@ private:
             outlineOf(piece).show();
         }
         if (const Clip unfinished = panel.find("incompletePiece")) unfinished.show();
-        rewind(panel["finalAnimation"]);
+        rewindAndHide(panel["finalAnimation"]);
     }
 
     void celebrate() {
-        character.gotoAndStop(standing);
+        character["walker"].gotoAndStop("arrived");
         _homeBtn.hide();
         praise("excellent");
         playEffect("emotions/Cheerkids1");

@@ -1,3 +1,4 @@
+#include "common/Clips.hpp"
 #include "common/Game.hpp"
 
 namespace vombu::PreK {
@@ -39,7 +40,7 @@ private:
                                     [this] { _stage.playSound(effectFile("Sfx/Sfx pick")); });
         loop_bg(4);
         _mainMc.gotoAndStop(2);
-        loonArr = _mainMc.childrenContaining("Balloon");
+        loonArr = childrenStarting(_mainMc, "Balloon");
         setGame();
         layOut();
     }
@@ -63,7 +64,7 @@ private:
             bodyOf(balloon).gotoAndStop(1);
             scalingheight(balloon, balloonHeight);
         }
-        for (const Clip& extra : _mainMc.childrenContaining("extra")) stowAway(extra);
+        for (const Clip& extra : childrenStarting(_mainMc, "extra")) stowAway(extra);
         startPuzzle();
     }
 

@@ -110,7 +110,8 @@ private:
     }
 
     void accept(const Clip& tapped, Point where) {
-        burstAt(where);
+        _mainMc["starAni"].setPosition(where);
+        playAndRewind(_mainMc["starAni"]);
         host().gotoAndPlay("cheer");
         playEffect("Sfx/SfxWindChime4");
         say(shape_sound);
@@ -119,14 +120,6 @@ private:
         if (++countRight < rightObjects) return;
         taps.clear();
         scope.atLastFrame(pictureOf(tapped), [this] { thenGoToNext(); });
-    }
-
-    // It is never hidden: its first frame is blank.
-    void burstAt(Point where) {
-        const Clip starAni = _mainMc["starAni"];
-        starAni.setPosition(where);
-        starAni.gotoAndPlay(1);
-        scope.atLastFrame(starAni, [starAni] { starAni.gotoAndStop(1); });
     }
 
     void refuse(Point where) {

@@ -1,5 +1,7 @@
 #include "PreK/TrainSortingGame.hpp"
 
+#include "common/Clips.hpp"
+
 namespace vombu::PreK {
 namespace {
 
@@ -81,8 +83,7 @@ TrainSortingGame::Coach TrainSortingGame::dressCoach(int number, int category,
 
     Coach coach{clip["bg.BG"], clip["hittest" + digit], clip["burst" + digit]};
     for (const Clip& slot : coach.slots.childrenContaining("o")) slot.hide();
-    coach.burst.gotoAndStop(1);
-    coach.burst.hide();
+    rewindAndHide(coach.burst);
     return coach;
 }
 
@@ -143,8 +144,7 @@ void TrainSortingGame::makeNextSetReady() {
     hintHand.show();
     hintHand.gotoAndPlay(1);
     tray["set1"].show();
-    for (const Clip& piece : tray["set1"].children()) {
-        if (!piece.name().starts_with("o")) continue;
+    for (const Clip& piece : childrenStarting(tray["set1"], "o")) {
         // The last picture comes only at a refill.
         piece.gotoAndStop(randomRange(1, piece.totalFrames() - 1));
         zoomIn(piece);

@@ -59,6 +59,11 @@ void Game::playOnce(const Clip& holder, const Clip& animation, Action then) {
     });
 }
 
+void Game::playAndRewind(const Clip& effect) {
+    effect.gotoAndPlay(1);
+    scope.atLastFrame(effect, [effect] { effect.gotoAndStop(1); });
+}
+
 void Game::loop_bg(int number) {
     scope.loadSound(loopFile(musicFile, number), [this, number] { loopAtOnce(number); });
 }

@@ -29,6 +29,8 @@ protected:
     void playOnce(const Clip& clip, Action then = {});
     // The same for a still clip whose child is the animation.
     void playOnce(const Clip& holder, const Clip& animation, Action then = {});
+    // For an effect that is never hidden, because its first frame is blank.
+    void playAndRewind(const Clip& effect);
 
     // Loads "Bg" + number + ".mp3" and plays it until the game is left.
     void loop_bg(int number);

@@ -60,6 +60,15 @@ TEST(ShootTheAsteroids, AChildShootsFiveOfEachSizeAndMistakesDoNotCount) {
     child.waitUntil([&] { return game.finished(); });
 }
 
+TEST(ShootTheAsteroids, OneThatHasPassedCannotBeTapped) {
+    GameSession game("PreK_ShootTheAsteroids");
+    const Clip asteroid = nextAsteroid(game);
+    game.child.waitUntil([&] { return asteroid.x() <= -asteroid.width(); });
+    game.child.forgetSounds();
+    game.child.tapAt({0, asteroid.y()});
+    EXPECT_THAT(game.child.heard(), ElementsAre());
+}
+
 TEST(ShootTheAsteroids, EachSmallOneIsFollowedByABigOneInTheOtherLane) {
     GameSession game("PreK_ShootTheAsteroids");
     nextAsteroid(game, true);

@@ -121,7 +121,9 @@ TEST_F(ColorByNumber, AChildColoursFiveThings) {
 
 TEST_F(ColorByNumber, AThingFinishedOnItsWayInIsDrivenPastAndTurnsWhiteAgain) {
     child.waitUntil([&] { return sun.x() > 0 && sun.x() < width + 0.1 * height; });
-    paint(sun);
+    child.tap(sun["o1"]);
+    child.tap(swatch("5"));
+    child.tapAt(sun.localToGlobal({-90, 212}));  // as much of its face as is in view
     child.waitUntil([&] { return sun.x() < 0; });
     EXPECT_EQ(child.timesHeard("BusStop"), 0);
 

@@ -62,7 +62,7 @@ void expectCelebration(GameSession& game) {
 TEST(JoinTheDotsDinos, AChildDrawsFiveDinosaursWhichLeaveByTheirOwnSide) {
     GameSession game(dinos);
     game.child.wait(900ms);
-    EXPECT_THAT(game.child.heard(), ElementsAre("join the dots", "Bg2"));
+    EXPECT_THAT(game.child.heard(), ElementsAre("Bg2", "join the dots"));
     for (const Clip& picture : picturesOf(game)) {
         EXPECT_FALSE(picture["og.btn1"].listensFor(Pointer::press)) << "it is still fading in";
     }

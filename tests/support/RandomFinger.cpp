@@ -43,7 +43,10 @@ bool RandomFinger::step() {
 
 bool RandomFinger::touchSomething() {
     std::vector<Clip> listening = child.listening();
+    const auto [width, height] = child.stage().size();
+    const Rect screen{0, 0, width, height};
     std::erase_if(listening, belongsToHome);
+    std::erase_if(listening, [&](const Clip& clip) { return !clip.stageBox().overlaps(screen); });
     if (listening.empty()) return false;
     const auto point = child.reach(anyOf(listening, random));
     if (!point || belongsToHome(child.stage().targetAt(*point))) return false;

@@ -9,25 +9,15 @@ namespace vombu::art::asteroids {
 namespace {
 
 const Rect rockBox = Rect::centred(160, 160);
-// It reaches back over the wake, because a rock moves on between a slow press and its release.
-constexpr Rect fingerRoom{-96, -92, 290, 184};
+// It reaches back over the wake, because a rock moves on between a slow press and its release,
+// but no further than the box's width: a rock that has passed is left that far beyond the edge.
+constexpr Rect fingerRoom{-96, -92, 96 + 160, 184};
 
 Art strip(const Art& backdrop) {
     constexpr double overlap = 1.002;  // leaves no hairline between two strips
     const Art whole = Art().box(backdropBox);
     whole.add(backdrop).scaled(overlap, 1);
     return whole;
-}
-
-// Rests idle, and comes back to that after "cheer" or "sad".
-Art pilotOf(Species species) {
-    const auto seated = [&](Act act) { return monster(species, act, {.shadow = false}); };
-    const int cheered = 2 + framesOf(Act::cheer), consoled = cheered + 1 + framesOf(Act::sad);
-    const Art pilot = Art(consoled).startsStopped();
-    for (const int rest : {1, cheered, consoled}) pilot.add(seated(Act::idle)).on(rest);
-    pilot.add(seated(Act::cheer)).during(2, cheered - 1);
-    pilot.add(seated(Act::sad)).during(cheered + 1, consoled - 1);
-    return pilot.label("cheer", 2).restsAt(cheered).label("sad", cheered + 1).restsAtEnd();
 }
 
 Art asteroid(const std::vector<Rock>& rocks) {
@@ -109,7 +99,7 @@ Art craft(const std::string& name, Species pilot) {
     exhaust.add(drawing(name + "#exhaust")).with(pulse(1, 11, 0.12));
     whole.add(exhaust).with(hover);
     whole.add(drawing(name + "#back")).with(hover);
-    whole.add("pilot", pilotOf(pilot)).at(3, -2).height(106).with(hover);
+    whole.add("pilot", host(pilot, {.shadow = false})).at(3, -2).height(106).with(hover);
     whole.add(drawing(name + "#front")).with(hover);
     return whole;
 }
@@ -130,6 +120,9 @@ Art scene(const Theme& theme) {
         .decoration();
     root.add("blast", blast(theme)).hidden().decoration();
     root.add("confity", confetti(100).startsStopped()).hidden();
+    for (const char* unused : {"wrong", "victoryPopup"}) {
+        root.add(unused, Art().box(backdropBox)).hidden();
+    }
     return root;
 }
 

@@ -99,10 +99,13 @@ void PreK_DotToDotChristmas(Studio& studio) {
                             .pictureMark = "mc_",
                             .firstNumber = 0,
                             .pictures = festiveThings()};
+    const Art clip = dots::scene(theme);
+    for (const char* unused : {"homeScreen", "loading"}) clip.add(unused, Art()).hidden();
+
     const Art picture = dots::portrait(places::still("fireside"), theme.pictures[6]);
     studio.game({.name = "PreK_DotToDotChristmas",
                  .title = "Christmas Dots",
-                 .clip = dots::scene(theme),
+                 .clip = clip,
                  .thumbnail = thumbnail("Christmas Dots", picture, red),
                  .sounds = {"Bg8", "join the dots_Zarrow", "candle_Zarrow", "teddy bear_Zarrow",
                             "christmas ornament_Zarrow", "gift_Zarrow", "santa hat_Zarrow",

@@ -73,12 +73,15 @@ void PreK_JoinTheDots_Dinos(Studio& studio) {
                             .pictureMark = "q",
                             .firstNumber = 1,
                             .pictures = dinosaurs()};
+    const Art clip = dots::scene(theme);
+    clip.add("gameover", Art().box(backdropBox)).hidden();
+
     const Art view;
     view.add(places::still("dino-valley")).at(-110, 0);
     studio.game(
         {.name = "PreK_JoinTheDots_Dinos",
          .title = "Dino Dots",
-         .clip = dots::scene(theme),
+         .clip = clip,
          .thumbnail = thumbnail("Dino Dots", dots::portrait(view, theme.pictures[0]), orange),
          .sounds = {"Bg2", "join the dots_Zarrow"}});
 }

@@ -40,13 +40,14 @@ Art character() {
     constexpr double width = 160, height = 0.35 * screenHeight;
     constexpr int cheered = 83, frames = 104;
     const Art all = Art(frames).startsStopped().box({0, 0, width, height});
-    const auto add = [&](Act act) {
-        return all.add(wizard(act)).at(width / 2, height + 14).height(190);
+    const auto add = [&](const Art& figure, const std::string& name = {}) {
+        return all.add(name, figure).at(width / 2, height + 14).height(190);
     };
-    add(Act::walk).on(1);
-    add(Act::idle).on(2);
-    add(Act::cheer).during(3, cheered - 1);
-    add(Act::idle).from(cheered);
+    // The game ends on this frame too, where he must not walk on the spot.
+    add(states({wizard(Act::walk), wizard(Act::cheer)}).label("arrived", 2), "walker").on(1);
+    add(wizard(Act::idle)).on(2);
+    add(wizard(Act::cheer)).during(3, cheered - 1);
+    add(wizard(Act::idle)).from(cheered);
     all.add(sparkles(50)).at(width / 2, 60).from(3);
     return all;
 }
@@ -154,8 +155,14 @@ void addPieces(const Art& panel, int number) {
     }
 }
 
-Art activity(int number) {
+Art emptyPanel() {
     const Art panel = Art().box(panelBox);
+    panel.add("frameBorder", Art().box(panelBox)).hidden();
+    return panel;
+}
+
+Art activity(int number) {
+    const Art panel = emptyPanel();
     panel.add(prop("mirror", numeralHues[number - 1])).at(mirrorFoot);
     panel.add(prop("cauldron")).at(cauldronFoot);
     addPieces(panel, number);
@@ -165,7 +172,7 @@ Art activity(int number) {
 }
 
 Art titlePanel() {
-    const Art panel = Art().box(panelBox);
+    const Art panel = emptyPanel();
     panel.add(prop("signpost")).at(640, 530);
     for (int number = 1; number <= 3; ++number) {
         panel.add(looping(numeral(number, hueNumber(number + 5)), 30 + 4 * number, floating, 8))
@@ -209,6 +216,7 @@ void PreK_MagicalNumbers(Studio& studio) {
     }
     clip.add("character", character()).at(40, 320).decoration();
     clip.add("confity", finale()).hidden();
+    for (const char* unused : {"gameOverPanel", "btnMove"}) clip.add(unused, Art()).hidden();
     studio.game({.name = "PreK_MagicalNumbers",
                  .title = "Magical Numbers",
                  .clip = clip,

@@ -4,7 +4,7 @@
 
 #include "runtime/Clip.hpp"
 
-// The art tells a game what a clip is by its instance name.
+// Small steps that many games take with their clips.
 namespace vombu {
 
 // From back to front.
@@ -17,6 +17,11 @@ inline std::vector<Clip> childrenStarting(const Clip& parent, std::string_view p
 // The first number in its name, which must have one: 12 for "obj12", 5 for "c_5_xFF7400".
 inline int numberOf(const Clip& clip) {
     return std::stoi(clip.name().substr(clip.name().find_first_of("0123456789")));
+}
+
+inline void rewindAndHide(const Clip& clip) {
+    clip.gotoAndStop(1);
+    clip.hide();
 }
 
 }  // namespace vombu
