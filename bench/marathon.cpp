@@ -8,14 +8,15 @@
 #include <iomanip>
 #include <iostream>
 
+#include "platform/MemoryTidier.hpp"
 #include "support/ChainPlayer.hpp"
 
 namespace vombu::test {
 namespace {
 
 constexpr Millis duration = 8h;
-// A picture stays on the screen for longer than this, so the cache still sees nearly all of them.
-constexpr Frames drawingInterval{15};
+// Most pictures stay on the screen for longer than this, so they still pass through the cache.
+constexpr Frames drawingInterval = 1s;
 constexpr double allowedGrowth = 1.1;
 constexpr double megabyte = 1e6;
 
@@ -31,6 +32,7 @@ double allocatedMegabytes() {
 }
 
 int run() {
+    platform::MemoryTidier memory;  // as in the window
     RunningApp running;
     const std::vector<shell::MenuItem> items = shippedMenu().items;
     for (const shell::MenuItem& item : items) {
@@ -38,7 +40,11 @@ int run() {
     }
     running.choose(items.front().openfile);
 
-    ChainPlayer player(running, drawingInterval);
+    ChainPlayer player(running, [&] {
+        const bool draws = running.stage.frame() % drawingInterval.count() == 0;
+        if (draws) running.screen.picture();
+        memory.afterFrame(draws);
+    });
     std::vector<double> resident;
     std::cout << std::fixed << std::setprecision(1);
     while (running.stage.now() < duration) {

@@ -25,13 +25,13 @@ Monkey::Monkey(const offscreen::Setup& device, const platform::Settings& setting
 
 void Monkey::playUntil(long events) {
     static const std::vector<Trick> inAnItemTricks{
-        {20, &Monkey::tapAnywhere}, {10, &Monkey::swipe},       {30, &Monkey::fumble},
-        {10, &Monkey::playAWhile},  {6, &Monkey::tapAButton},   {4, &Monkey::idle},
-        {2, &Monkey::pressAKey},    {1, &Monkey::playToTheEnd}, {0.4, &Monkey::goAway}};
+        {20, &Monkey::tapAnywhere}, {10, &Monkey::swipe},         {30, &Monkey::fumble},
+        {10, &Monkey::playAWhile},  {6, &Monkey::tapAButton},     {4, &Monkey::idle},
+        {2, &Monkey::pressAKey},    {0.4, &Monkey::playToTheEnd}, {0.5, &Monkey::goAway}};
     static const std::vector<Trick> elsewhereTricks{
         {20, &Monkey::chooseAnItem}, {10, &Monkey::tapAButton}, {5, &Monkey::tapAnywhere},
         {5, &Monkey::swipe},         {5, &Monkey::fumble},      {10, &Monkey::idle},
-        {1, &Monkey::pressAKey},     {1, &Monkey::goAway}};
+        {1, &Monkey::pressAKey},     {1, &Monkey::goAway},      {10, &Monkey::cancelADownload}};
     while (!hasQuit() && tally.events < events) {
         performOneOf(inAnItem() ? inAnItemTricks : elsewhereTricks);
         pass(random.between(0, 3));
@@ -132,6 +132,11 @@ void Monkey::chooseAnItem() {
         tally.items, {}, [](const auto& item) { return item.second.opened; });
     const Clip thumbnail = menu.reveal(least->first);
     if (const auto point = thumbnail ? child.reach(thumbnail) : std::nullopt) tap(*point);
+}
+
+void Monkey::cancelADownload() {
+    const Clip panel = child.see("MainProcBar");
+    if (const auto point = panel ? child.reach(panel["cancelBtn"]) : std::nullopt) tap(*point);
 }
 
 void Monkey::pressAKey() {

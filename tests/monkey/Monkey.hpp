@@ -45,6 +45,7 @@ private:
     void playAWhile();
     void playToTheEnd();
     void chooseAnItem();
+    void cancelADownload();
     void pressAKey();
     void goAway();
     void idle();

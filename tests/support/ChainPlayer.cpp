@@ -20,9 +20,7 @@ void ChainPlayer::playOneFrame() {
     finger.step();
     running.screen.tick();
     itinerary.catchUp();
-    if (drawingInterval && running.stage.frame() % drawingInterval->count() == 0) {
-        running.screen.picture();
-    }
+    afterEachFrame();
 }
 
 }  // namespace vombu::test

@@ -9,9 +9,9 @@ namespace vombu::test {
 // A random finger on the whole app, from the item that has been chosen through those that follow.
 class ChainPlayer {
 public:
-    // With no interval, nothing is drawn.
-    explicit ChainPlayer(RunningApp& running, std::optional<Frames> drawingInterval = {})
-        : running(running), drawingInterval(drawingInterval) {}
+    explicit ChainPlayer(
+        RunningApp& running, Action afterEachFrame = [] {})
+        : running(running), afterEachFrame(std::move(afterEachFrame)) {}
 
     // Plays the next so many games and rhymes to their ends, and gives their names. Throws at an
     // error, a missing sound, or one that does not end.
@@ -21,7 +21,7 @@ private:
     void playOneFrame();
 
     RunningApp& running;
-    std::optional<Frames> drawingInterval;
+    Action afterEachFrame;
     RandomFinger finger{running.child, 1};
     Itinerary itinerary{running.screen};
 };

@@ -19,7 +19,7 @@ public:
 
     std::vector<Visit> visits;
     int packsInstalled = 0;
-    int downloadsGivenUp = 0;
+    int downloadsGivenUp = 0;  // by Cancel, or by OK after a failure
 
 private:
     void noteSound(const std::string& path);
