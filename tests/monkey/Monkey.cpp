@@ -8,7 +8,9 @@ namespace vombu::test {
 namespace {
 
 constexpr int fingers = 3;
-constexpr double shareOfFramesDrawn = 0.004;
+// Decoding a scene's pictures takes most of a run's time, so frames are drawn several in a row.
+constexpr double chanceOfLooking = 0.0005;  // in each frame
+constexpr int framesInALook = 6;
 constexpr double overshoot = 0.05;  // of the screen: a finger may slide off it
 constexpr Millis longestRhyme = 3min;
 // A tick waits for the network and the disk, so that a seed replays exactly.
@@ -176,7 +178,8 @@ void Monkey::pass(double frames) {
         ++tally.counts["frames"];
         itinerary.catchUp();
         watchdog.watch();
-        if (!chance(shareOfFramesDrawn)) continue;
+        if (chance(chanceOfLooking)) looksUntil = stage.frame() + framesInALook;
+        if (stage.frame() >= looksUntil) continue;
         watchdog.look();
         ++tally.counts["frames drawn"];
     }

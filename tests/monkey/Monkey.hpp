@@ -71,6 +71,7 @@ private:
     Itinerary itinerary{screen};
     Watchdog watchdog{child, menu};
     std::size_t visitsTallied = 0;
+    long looksUntil = 0;  // a frame
 };
 
 }  // namespace vombu::test
