@@ -131,11 +131,12 @@ private:
 
     void thenGoToNext() {
         ++total_count;
+        host().gotoAndPlay("cheer");
         praise(shortVictoryArray);
         question().play();
         scope.atLastFrame(question(), [this] { question().hide(); });
         playOnce(_mainMc["victory"],
-                 [this] { total_count == total_activity ? cheerAndFinish() : gotoNext(); });
+                 [this] { total_count == total_activity ? celebrate() : gotoNext(); });
     }
 
     void gotoNext() {
@@ -154,6 +155,11 @@ private:
         onStart();
         _mainMc["cloud"].gotoAndPlay(cloudCoveredFrame - 1);
         playEffect("whistle/Whistle19");
+    }
+
+    void celebrate() {
+        host().gotoAndPlay("cheer");
+        cheerAndFinish();
     }
 
     Scope taps{scope};
