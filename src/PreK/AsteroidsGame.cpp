@@ -54,6 +54,7 @@ void AsteroidsGame::scalingObject() {
     scalingheight(_mainMc["question"], boardHeight);
     placing(_mainMc["question"], _width / 2, boardMargin * _height);
     scalingheight(_mainMc["blast"], blastHeight);
+    for (const Clip& asteroid : obj_arr) sizeAsteroid(asteroid);
     scalingheight(_mainMc["light"], beamHeight);
     for (const char* name : {"victoryAnimation", "confity", "wrong", "victoryPopup"}) {
         layOutOverlay(_mainMc[name]);

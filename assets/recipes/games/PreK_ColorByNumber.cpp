@@ -218,10 +218,11 @@ Art swatch(int number) {
         .y({{1, 0}, {frames, -8, Ease::backOut}})
         .scale({{1, 1}, {frames, 1.08, Ease::backOut}});
 
-    const Art both = Art(2).startsStopped();
+    constexpr Rect fingerRoom{-46, rimHeight - 44, 92, 76};
+    const Art both = Art(2).startsStopped().box(fingerRoom);
     both.add(pot(number)).at(0, rimHeight).on(1);
     both.add(rising.restsAtEnd()).at(0, rimHeight).on(2);
-    both.add(hitArea({-46, -44, 92, 76})).at(0, rimHeight);
+    both.add(hitArea(fingerRoom));
     return both;
 }
 
