@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view painterVersion = "1";  // raise it to have every picture painted anew
 constexpr float quality = 90;
+constexpr double vastPixels = 1.5e6;
 constexpr int margin = 2;         // clear pixels around a cut-out, which smoothing needs
 constexpr int faintestFelt = 24;  // of 255: the far end of a shadow takes no press
 
@@ -109,9 +110,14 @@ std::string coverageOf(const Canvas& canvas) {
     return bits;
 }
 
-std::string compress(Canvas& canvas, const std::string& name) {
+// At its least effort WebP keeps transparency as a palette, which is decoded in one byte of scratch
+// memory for each pixel and not in four.
+enum class Effort { least = 0, usual = 4 };
+
+std::string compress(Canvas& canvas, const std::string& name, Effort effort = Effort::usual) {
     WebPConfig config;
     WebPConfigPreset(&config, WEBP_PRESET_DRAWING, quality);
+    config.method = static_cast<int>(effort);
     config.use_sharp_yuv = 1;
     WebPMemoryWriter output;
     WebPMemoryWriterInit(&output);
@@ -134,8 +140,14 @@ std::string compress(Canvas& canvas, const std::string& name) {
 
 }  // namespace
 
+bool PictureOrder::vast() const {
+    const Rect& box = drawing->viewBox;
+    return box.width * box.height * pixelsPerUnit * pixelsPerUnit > vastPixels;
+}
+
 Digest PictureOrder::digest() const {
-    return digestOf({"picture", painterVersion, drawing->digest, std::to_string(pixelsPerUnit)});
+    const std::string_view kind = vast() ? "vast picture" : "picture";
+    return digestOf({kind, painterVersion, drawing->digest, std::to_string(pixelsPerUnit)});
 }
 
 Picture paintPicture(const PictureOrder& order) {
@@ -152,7 +164,8 @@ Picture paintPicture(const PictureOrder& order) {
     const Matrix toSymbol = Matrix::translation(Point{} - drawing.pivot) *
                             Matrix::between(Rect(0, 0, whole.width, whole.height), drawing.viewBox);
     std::string coverage = opaque ? "" : coverageOf(canvas);
-    return {compress(canvas, drawing.name), canvas.width, canvas.height, toSymbol(kept),
+    const Effort effort = order.vast() && !opaque ? Effort::least : Effort::usual;
+    return {compress(canvas, drawing.name, effort), canvas.width, canvas.height, toSymbol(kept),
             std::move(coverage)};
 }
 

@@ -9,6 +9,8 @@ struct PictureOrder {
     std::shared_ptr<const Drawing> drawing;
     double pixelsPerUnit = 1;
 
+    // So large that the memory for decoding it matters more than the size of its file.
+    bool vast() const;
     Digest digest() const;
 };
 
