@@ -1,5 +1,6 @@
 #include <clip_generated.h>
 #include <webp/decode.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,13 @@ constexpr double maxNumber = 1e6;
 
 void require(bool condition, const char* otherwise) {
     if (!condition) throw LoadError(otherwise);
+}
+
+std::string checksumOf(std::string_view body) {
+    const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+    std::string bytes;
+    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(checksum >> shift);
+    return bytes;
 }
 
 double number(float value) {
@@ -217,15 +225,21 @@ private:
 std::shared_ptr<const ClipFile> decodeClipFile(std::string_view bytes) {
     require(bytes.size() <= ClipFile::maxBytes, "it is too large");
     require(bytes.size() > checksumBytes, "it is cut short");
-    const std::size_t bodySize = bytes.size() - checksumBytes;
-    // Reading from the copy also gives the buffer the alignment it needs.
-    const std::string checked = withChecksum(bytes.substr(0, bodySize));
-    require(checked == bytes, "it is damaged or cut short");
+    const std::string_view body = bytes.substr(0, bytes.size() - checksumBytes);
+    require(bytes.ends_with(checksumOf(body)), "it is damaged or cut short");
+    // Its numbers are read in place. A copy has the alignment for that.
+    if (reinterpret_cast<std::uintptr_t>(bytes.data()) % alignof(std::uint32_t) != 0) {
+        return decodeClipFile(std::string(bytes));
+    }
 
-    flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(checked.data()), bodySize);
+    flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
     require(stored::VerifyClipFileBuffer(verifier), "it is not a clip file");
     return std::make_shared<ClipFile>(
-        Decoder(bodySize).decode(*stored::GetClipFile(checked.data())));
+        Decoder(body.size()).decode(*stored::GetClipFile(body.data())));
+}
+
+std::string withChecksum(std::string_view body) {
+    return std::string(body) + checksumOf(body);
 }
 
 }  // namespace vombu

@@ -1,5 +1,4 @@
 #include <clip_generated.h>
-#include <zlib.h>
 
 #include "runtime/ClipFile.hpp"
 
@@ -115,13 +114,6 @@ public:
 
 std::string encodeClipFile(const ClipFile& file) {
     return Encoder().encode(file);
-}
-
-std::string withChecksum(std::string_view body) {
-    const uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
-    std::string bytes(body);
-    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(checksum >> shift);
-    return bytes;
 }
 
 }  // namespace vombu
