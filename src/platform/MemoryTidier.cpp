@@ -10,10 +10,11 @@ namespace vombu::platform {
 
 MemoryTidier::MemoryTidier() {
 #ifdef __GLIBC__
-    // By default each decoding thread has a heap of its own, and ever larger blocks come from it.
-    constexpr int largestFromHeap = 512 << 10;
+    // One heap for all threads and all sizes, which shrinks only when it is told to.
+    constexpr int largestFromHeap = 32 << 20;  // the most that the library allows
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, largestFromHeap);
+    mallopt(M_TRIM_THRESHOLD, -1);
 #endif
 }
 

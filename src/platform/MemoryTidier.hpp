@@ -2,8 +2,9 @@
 
 namespace vombu::platform {
 
-// Every scene frees tens of megabytes of bitmaps, which the C library would hold on to for good.
-// This has them go back to the system. Make it before any thread is started.
+// Every scene frees tens of megabytes of bitmaps. Fresh memory can take longer to get than a
+// picture takes to decode, so the next scene takes that over, and what it leaves goes back to the
+// system a moment later. Make this before any thread is started.
 class MemoryTidier {
 public:
     MemoryTidier();
