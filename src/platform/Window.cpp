@@ -61,17 +61,41 @@ Surface surfaceOf(const Bitmap& bitmap) {
         bitmap.stride(), bitmap.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888));
 }
 
-void present(SDL_Window* window, const Bitmap& frame, const std::vector<Rect>& changed) {
-    SDL_Surface* screen = SDL_GetWindowSurface(window);
-    if (!screen) fail("the window cannot be drawn");
-    const Surface source = surfaceOf(frame);
-    std::vector<SDL_Rect> rects;
-    for (const Rect& area : changed) {
-        const SDL_Rect from(area.x, area.y, area.width, area.height);
-        SDL_BlitSurface(source.get(), &from, screen, &rects.emplace_back(from));
+// Frames are painted straight on the window's own pixels, unless those are of another format.
+class WindowPixels {
+public:
+    explicit WindowPixels(SDL_Window* window) : window(window) {}
+
+    Canvas canvas() {
+        const SDL_Surface* own = surface();
+        if (own->format->format == SDL_PIXELFORMAT_RGB888) {
+            return {static_cast<std::uint32_t*>(own->pixels), own->w, own->h, own->pitch, true};
+        }
+        if (standIn.width != own->w || standIn.height != own->h) standIn = Bitmap(own->w, own->h);
+        standIn.opaque = true;
+        return standIn;
     }
-    SDL_UpdateWindowSurfaceRects(window, rects.data(), rects.size());
-}
+
+    void present(const std::vector<Rect>& changed) const {
+        std::vector<SDL_Rect> rects;
+        for (const Rect& area : changed) {
+            const SDL_Rect from(area.x, area.y, area.width, area.height);
+            SDL_Rect& to = rects.emplace_back(from);
+            if (standIn.width > 0) SDL_BlitSurface(surfaceOf(standIn).get(), &from, surface(), &to);
+        }
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), rects.size());
+    }
+
+private:
+    SDL_Surface* surface() const {
+        SDL_Surface* own = SDL_GetWindowSurface(window);
+        if (!own) fail("the window cannot be drawn");
+        return own;
+    }
+
+    SDL_Window* window;
+    Bitmap standIn;
+};
 
 }  // namespace
 
@@ -142,8 +166,11 @@ Window::Window(const Settings& settings, const Font& font) : parts(std::make_uni
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    parts->renderer =
-        std::make_unique<SoftwareRenderer>(size(), font, std::bind_front(present, window));
+    const auto pixels = std::make_shared<WindowPixels>(window);
+    parts->renderer = std::make_unique<SoftwareRenderer>(
+        size(), font,
+        SoftwareRenderer::Output{std::bind_front(&WindowPixels::canvas, pixels),
+                                 std::bind_front(&WindowPixels::present, pixels)});
 }
 
 Window::~Window() = default;

@@ -23,8 +23,11 @@ struct Rendering : testing::Test, test::EmptyStage {
 
     Font font{test::fontFile()};
     std::vector<Rect> presented;
-    SoftwareRenderer renderer{stage.size(), font,
-                              [this](const Bitmap&, const auto& areas) { presented = areas; }};
+    Bitmap frame{640, 480};
+    SoftwareRenderer renderer{
+        stage.size(),
+        font,
+        {[this] { return Canvas(frame); }, [this](const auto& areas) { presented = areas; }}};
 };
 
 TEST_F(Rendering, AppliesAlphaTintsMasksAndScrollWindows) {
@@ -115,10 +118,10 @@ TEST_F(Rendering, InPiecesGivesTheSamePixelsAsAllAtOnce) {
             default: ball.setVisible(random.next() < 0.7);
         }
         renderer.draw(stage);
-        const auto inPieces = renderer.frame().pixels;
+        const auto inPieces = frame.pixels;
         renderer.invalidate();
         renderer.draw(stage);
-        ASSERT_TRUE(inPieces == renderer.frame().pixels) << "step " << step;
+        ASSERT_TRUE(inPieces == frame.pixels) << "step " << step;
     }
 }
 

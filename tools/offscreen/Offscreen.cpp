@@ -35,7 +35,9 @@ struct Offscreen::Parts final : Journal {
     Font font;
     DeviceProfile device;
     Stage stage;
-    std::optional<SoftwareRenderer> renderer;  // from the first picture on
+    // From the first picture on.
+    Bitmap frame;
+    std::optional<SoftwareRenderer> renderer;
 };
 
 Offscreen::Offscreen(const Setup& setup) : parts(std::make_unique<Parts>(setup)) {}
@@ -59,9 +61,15 @@ void Offscreen::tick(long frames) {
 }
 
 const Bitmap& Offscreen::picture() {
-    if (!parts->renderer) parts->renderer.emplace(stage().size(), parts->font);
+    Bitmap& frame = parts->frame;
+    if (!parts->renderer) {
+        frame = Bitmap(stage().size().width, stage().size().height);
+        frame.opaque = true;
+        parts->renderer.emplace(stage().size(), parts->font,
+                                SoftwareRenderer::Output{[&frame] { return Canvas(frame); }});
+    }
     parts->renderer->draw(stage());
-    return parts->renderer->frame();
+    return frame;
 }
 
 }  // namespace vombu::offscreen

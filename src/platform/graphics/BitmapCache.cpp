@@ -7,23 +7,17 @@
 namespace vombu::platform {
 namespace {
 
-constexpr double budgetInScreens = 8;
+// As they were baked. That makes 42 MB on a screen 720 pixels high.
+constexpr double budgetInBakedPixels = 33e6;
 constexpr double lookAhead = 0.4;  // of the screen's height, all round it
-// A bitmap is stretched by this much before it is made anew, and then made with room to grow.
+// A picture is stretched by this much before it is decoded anew. One that is larger than the screen
+// would stall a zoom for that, so it is stretched further.
 constexpr double toleratedStretch = 1.15;
-// One larger than the screen would stall a zoom to decode again, so it is stretched further.
 constexpr double toleratedBackdropStretch = 1.4;
+// What has grown once will grow again.
 constexpr double roomToGrow = 1.4;
 
-using PicturePtr = std::shared_ptr<const Picture>;
-using LetteringPtr = std::shared_ptr<const Lettering>;
-
-// One core is left for the thread that draws.
-int decoderThreads() {
-    return std::clamp<int>(std::thread::hardware_concurrency() - 1, 2, 4);
-}
-
-std::size_t pixelsOf(const Picture& picture, double scale) {
+double pixelsOf(const Picture& picture, double scale = 1) {
     return scale * scale * picture.width * picture.height;
 }
 
@@ -38,9 +32,8 @@ struct BitmapCache::Entry {
     }
 
     double scale = 1;
-    std::size_t pixels = 0;
+    double pixels = 0;
     long lastNeeded = 0;
-    bool scrolls = false;
     std::function<Bitmap()> make;
     std::once_flag made;
     std::vector<std::shared_ptr<const Bitmap>> sizes;  // each half the one before
@@ -50,24 +43,13 @@ BitmapCache::BitmapCache(Size screen, const Font& font)
     : screen(screen),
       font(font),
       usualScale(std::min(1.0, screen.height / Picture::bakedScreenHeight)),
-      pixelBudget(budgetInScreens * screen.width * screen.height),
-      workers(decoderThreads()) {}
+      pixelBudget(budgetInBakedPixels * usualScale * usualScale) {}
 
 BitmapCache::~BitmapCache() = default;
 
-void BitmapCache::prefetch(const ClipFile& file) {
-    trim();
-    std::size_t pixels = pixelsHeld();
-    for (const Symbol& symbol : file.symbols) {
-        const auto* picture = std::get_if<PicturePtr>(&symbol.content);
-        if (!picture || entries.contains(*picture)) continue;
-        if (pixels + pixelsOf(**picture, usualScale) > pixelBudget) continue;
-        pixels += entryFor(*picture, usualScale)->pixels;
-    }
-}
-
-void BitmapCache::prepare(const DisplayList& list) {
+void BitmapCache::prepare(const DisplayList& list, const ClipFiles& loaded) {
     ++frame;
+    std::erase_if(entries, [](const auto& held) { return held.first.expired(); });
     const Rect nearby = Rect{0, 0, screen.width, screen.height}.grown(lookAhead * screen.height);
     // What this very frame waits for is started first.
     for (const bool onScreen : {true, false}) {
@@ -77,7 +59,13 @@ void BitmapCache::prepare(const DisplayList& list) {
             if (const auto entry = entryFor(item)) entry->lastNeeded = frame;
         }
     }
-    trim();
+
+    const bool page = std::ranges::any_of(list, &DrawItem::scrolls);
+    if (page || !loaded.empty()) {
+        std::erase_if(entries, [&](const auto& held) { return held.second->lastNeeded < frame; });
+    }
+    if (!page) decodeAhead(loaded);
+    keepToBudget();
 }
 
 std::shared_ptr<const Bitmap> BitmapCache::bitmapFor(const DrawItem& item) {
@@ -98,71 +86,89 @@ std::shared_ptr<const Bitmap> BitmapCache::bitmapFor(const DrawItem& item) {
 }
 
 std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(const DrawItem& item) {
-    const double scale = item.toScreen.stretch();
-    if (const auto* picture = std::get_if<PicturePtr>(&item.source)) {
-        return entryFor(*picture, std::min(1.0, scale * item.area.width / (*picture)->width),
-                        item.scrolls);
-    }
-    const auto* lettering = std::get_if<LetteringPtr>(&item.source);
-    return lettering ? entryFor(*lettering, scale) : nullptr;
+    if (const auto* picture = std::get_if<PicturePtr>(&item.source))
+        return entryFor(*picture, item);
+    const auto* text = std::get_if<std::shared_ptr<const Lettering>>(&item.source);
+    return text ? entryFor(*text, item.toScreen.stretch()) : nullptr;
 }
 
-std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(const PicturePtr& picture, double scale,
-                                                          bool scrolls) {
-    auto& entry = entries[picture];
-    const bool backdrop =
-        entry && static_cast<double>(entry->pixels) > screen.width * screen.height;
-    const double stretch = backdrop ? toleratedBackdropStretch : toleratedStretch;
-    if (entry && scale <= entry->scale * stretch) return entry;
-    if (entry)
-        scale = std::max(scale, std::min(1.0, entry->scale * toleratedStretch * toleratedStretch));
-    // What is small now may grow to its usual size, but a page keeps the size it has.
-    if (!scrolls && scale <= usualScale * toleratedStretch) scale = usualScale;
-
-    entry = std::make_shared<Entry>(scale, pixelsOf(*picture, scale), frame, scrolls);
-    entry->make = [source = std::weak_ptr(picture), scale] {
-        const auto held = source.lock();
-        return held ? Bitmap::decode(*held, scale) : Bitmap();
-    };
-    workers.add([wanted = std::weak_ptr(entry)] {
-        if (const auto held = wanted.lock()) held->finish();
-    });
-    return entry;
+std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(const PicturePtr& picture,
+                                                          const DrawItem& item) {
+    const double needed = std::min(1.0, item.toScreen.stretch() * item.area.width / picture->width);
+    const auto held = entries.find(picture);
+    if (held == entries.end()) {
+        // What is small now may grow to its usual size, but a page keeps the size it has.
+        const bool usual = !item.scrolls && needed <= usualScale * toleratedStretch;
+        return startDecoding(picture, usual ? usualScale : needed);
+    }
+    const Entry& entry = *held->second;
+    const bool backdrop = entry.pixels > screen.width * screen.height;
+    if (needed <= entry.scale * (backdrop ? toleratedBackdropStretch : toleratedStretch)) {
+        return held->second;
+    }
+    return startDecoding(picture, std::clamp(entry.scale * roomToGrow, needed, 1.0));
 }
 
 // The font is not for other threads, so text is only ever made by the one that draws.
-std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(const LetteringPtr& lettering,
-                                                          double scale) {
-    auto& entry = entries[lettering];
+std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(
+    const std::shared_ptr<const Lettering>& text, double scale) {
+    auto& entry = entries[text];
     if (entry && scale <= entry->scale) return entry;
     scale *= roomToGrow;
-    const Size box = font.measure(*lettering);
+    const Size box = font.measure(*text);
     // A text that is larger than the screen is stretched from as many pixels as the screen has.
     const double area = box.width * box.height;
     const double madeAt = std::min(scale, std::sqrt(screen.width * screen.height / area));
     entry = std::make_shared<Entry>(scale, madeAt * madeAt * area, frame);
-    entry->make = [this, text = *lettering, madeAt] { return font.render(text, madeAt); };
+    entry->make = [this, text = *text, madeAt] { return font.render(text, madeAt); };
     return entry;
 }
 
-std::size_t BitmapCache::pixelsHeld() const {
-    std::size_t pixels = 0;
-    for (const auto& [source, entry] : entries) pixels += entry->pixels;
-    return pixels;
+std::shared_ptr<BitmapCache::Entry> BitmapCache::startDecoding(const PicturePtr& picture,
+                                                               double scale) {
+    auto entry = std::make_shared<Entry>(scale, pixelsOf(*picture, scale), frame);
+    entry->make = [source = std::weak_ptr(picture), scale] {
+        const auto held = source.lock();
+        return held ? Bitmap::decode(*held, scale) : Bitmap();
+    };
+    decoders.add([wanted = std::weak_ptr(entry)] {
+        if (const auto held = wanted.lock()) held->finish();
+    });
+    return entries[picture] = std::move(entry);
 }
 
-void BitmapCache::trim() {
-    std::erase_if(entries, [this](const auto& item) {
-        const auto& [source, entry] = item;
-        return source.expired() || (entry->scrolls && entry->lastNeeded < frame);
-    });
-    for (std::size_t pixels = pixelsHeld(); pixels > pixelBudget;) {
-        const auto stalest = std::ranges::min_element(
-            entries, {}, [](const auto& entry) { return entry.second->lastNeeded; });
+// The largest first: a small picture that is not ready in time costs its frame little.
+void BitmapCache::decodeAhead(const ClipFiles& files) {
+    std::vector<PicturePtr> pictures;
+    for (const auto& file : files) {
+        for (const Symbol& symbol : file->symbols) {
+            const auto* picture = std::get_if<PicturePtr>(&symbol.content);
+            if (picture && !entries.contains(*picture)) pictures.push_back(*picture);
+        }
+    }
+    std::ranges::stable_sort(pictures, std::greater(),
+                             [](const PicturePtr& picture) { return pixelsOf(*picture); });
+    double room = pixelBudget - pixelsHeld();
+    for (const PicturePtr& picture : pictures) {
+        if (pixelsOf(*picture, usualScale) > room) continue;
+        room -= startDecoding(picture, usualScale)->pixels;
+    }
+}
+
+void BitmapCache::keepToBudget() {
+    while (pixelsHeld() > pixelBudget) {
+        const auto stalest = std::ranges::min_element(entries, {}, [](const auto& held) {
+            return std::pair(held.second->lastNeeded, held.second->pixels);
+        });
         if (stalest->second->lastNeeded == frame) return;
-        pixels -= stalest->second->pixels;
         entries.erase(stalest);
     }
+}
+
+double BitmapCache::pixelsHeld() const {
+    double pixels = 0;
+    for (const auto& [source, entry] : entries) pixels += entry->pixels;
+    return pixels;
 }
 
 }  // namespace vombu::platform

@@ -8,40 +8,44 @@
 
 namespace vombu::platform {
 
-// Pictures and texts as pixels, at the size this screen needs. Pictures are decoded on other
-// threads ahead of their time, and the longest unseen are dropped when memory runs over. Of a
-// scrolling page, which may be of any length, only what is near the screen is kept.
+// Pictures and texts as pixels, at the size this screen needs. What is on or near the screen is
+// always held, and the rest by three rules:
+// - A scene may show any of its pictures at any moment. So when one loads, the last one's bitmaps
+//   go, and its own are decoded ahead on other threads, as far as the budget allows.
+// - A scrolling page may be of any length, so nothing more of it is held.
+// - Over the budget, the longest unseen go first.
 class BitmapCache {
 public:
+    using ClipFiles = std::vector<std::shared_ptr<const ClipFile>>;
+
     BitmapCache(Size screen, const Font& font);
     ~BitmapCache();
 
-    // Starts on the file's pictures, as far as there is room for them.
-    void prefetch(const ClipFile& file);
-    // Once a frame, before drawing: starts on what is on the screen or about to slide onto it.
-    void prepare(const DisplayList& list);
+    // Before each frame is drawn, with the files that have loaded since the last.
+    void prepare(const DisplayList& list, const ClipFiles& loaded);
     // Waits for it if need be. None for a plain colour or a damaged picture.
     std::shared_ptr<const Bitmap> bitmapFor(const DrawItem& item);
 
 private:
     struct Entry;
     using Key = std::weak_ptr<const void>;
+    using PicturePtr = std::shared_ptr<const Picture>;
 
     std::shared_ptr<Entry> entryFor(const DrawItem& item);
-    std::shared_ptr<Entry> entryFor(const std::shared_ptr<const Picture>& picture, double scale,
-                                    bool scrolls = false);
-    std::shared_ptr<Entry> entryFor(const std::shared_ptr<const Lettering>& lettering,
-                                    double scale);
-    std::size_t pixelsHeld() const;
-    void trim();
+    std::shared_ptr<Entry> entryFor(const PicturePtr& picture, const DrawItem& item);
+    std::shared_ptr<Entry> entryFor(const std::shared_ptr<const Lettering>& text, double scale);
+    std::shared_ptr<Entry> startDecoding(const PicturePtr& picture, double scale);
+    void decodeAhead(const ClipFiles& files);
+    void keepToBudget();
+    double pixelsHeld() const;
 
     Size screen;
     const Font& font;
     double usualScale;  // of a picture shown at the size it was baked for
-    std::size_t pixelBudget;
+    double pixelBudget;
     long frame = 0;
     std::map<Key, std::shared_ptr<Entry>, std::owner_less<>> entries;
-    Workers workers;
+    Workers decoders;
 };
 
 }  // namespace vombu::platform

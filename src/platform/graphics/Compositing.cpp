@@ -11,10 +11,10 @@ namespace {
 
 using Image = Owned<pixman_image_t, pixman_image_unref>;
 
-Image imageOf(const Bitmap& bitmap) {
-    return Image(pixman_image_create_bits(
-        bitmap.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, bitmap.width, bitmap.height,
-        const_cast<std::uint32_t*>(bitmap.pixels.data()), bitmap.stride()));
+Image imageOf(const Canvas& canvas) {
+    return Image(pixman_image_create_bits(canvas.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
+                                          canvas.width, canvas.height, canvas.pixels,
+                                          canvas.stride));
 }
 
 Image solid(Colour colour, double alpha) {
@@ -43,14 +43,15 @@ Image transformed(const Paint& paint, Point origin) {
     pixman_transform fixed;
     if (!pixman_transform_from_pixman_f_transform(&fixed, &exact)) return nullptr;
 
-    Image image = imageOf(*paint.bitmap);
+    // The library takes the same kind of image to read from as to write to.
+    Image image = imageOf(const_cast<Bitmap&>(*paint.bitmap));
     pixman_image_set_transform(image.get(), &fixed);
     pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
     if (hardEdges(paint)) pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
     return image;
 }
 
-void composite(Bitmap& target, const Rect& area, const Image& source, const Image& mask,
+void composite(const Canvas& target, const Rect& area, const Image& source, const Image& mask,
                Point origin) {
     const Point offset = Point{area.x, area.y} - origin;
     pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask.get(), imageOf(target).get(),
@@ -64,11 +65,12 @@ std::optional<Rect> Paint::solidArea() const {
     return bitmap && alpha == 1 ? hardEdges(*this) : std::nullopt;
 }
 
-void paint(Bitmap& target, const Rect& area, const Paint& paint) {
+void paint(const Canvas& target, const Rect& area, const Paint& paint) {
     if (!paint.bitmap) {
         return composite(target, area, solid(paint.colour.value_or(Colour{}), paint.alpha), {}, {});
     }
-    const Rect reach = paint.toTarget(paint.bitmap->rect()).intersected(target.rect()).rounded();
+    const Rect whole(0, 0, target.width, target.height);
+    const Rect reach = paint.toTarget(paint.bitmap->rect()).intersected(whole).rounded();
     const Point origin{reach.x, reach.y};
     const Image image = transformed(paint, origin);
     if (!image) return;

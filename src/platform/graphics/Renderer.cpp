@@ -16,12 +16,7 @@ bool Renderer::draw(Stage& stage) {
     spare = std::exchange(shown, std::move(list));
     spare.clear();
 
-    if (!changed.empty()) bitmaps.prepare(shown);
-    // A game may show any of its pictures at any moment; a page shows them as they scroll by.
-    const auto loaded = stage.takeLoadedFiles();
-    if (!loaded.empty() && std::ranges::none_of(shown, &DrawItem::scrolls)) {
-        for (const auto& file : loaded) bitmaps.prefetch(*file);
-    }
+    bitmaps.prepare(shown, stage.takeLoadedFiles());
     if (!changed.empty()) redraw(shown, changed);
     return !changed.empty();
 }

@@ -1,8 +1,14 @@
 #include "platform/graphics/Workers.hpp"
 
+#include <algorithm>
+#include <atomic>
+#include <latch>
+
 namespace vombu::platform {
 
-Workers::Workers(int count) {
+Workers::Workers() {
+    // One core is left for the thread that gives the jobs.
+    const int count = std::clamp<int>(std::thread::hardware_concurrency() - 1, 1, 3);
     while (std::ssize(threads) < count) {
         threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
@@ -12,6 +18,26 @@ void Workers::add(std::function<void()> job) {
     const std::lock_guard lock(mutex);
     jobs.push_back(std::move(job));
     jobAdded.notify_one();
+}
+
+void Workers::share(std::size_t count, const std::function<void(std::size_t)>& job) {
+    struct Progress {
+        explicit Progress(std::size_t count) : undone(count) {}
+        std::atomic<std::size_t> next = 0;
+        std::latch undone;
+    };
+    // A thread that comes after this has returned finds no index left, and never touches `job`.
+    const auto progress = std::make_shared<Progress>(count);
+    const auto takePart = [progress, count, &job] {
+        for (std::size_t index = 0; (index = progress->next++) < count;) {
+            job(index);
+            progress->undone.count_down();
+        }
+    };
+    for (std::size_t taking = 1; taking < count && taking <= threads.size(); ++taking)
+        add(takePart);
+    takePart();
+    progress->undone.wait();
 }
 
 void Workers::work(const std::stop_token& stop) {

@@ -11,9 +11,11 @@ namespace vombu::platform {
 // A few threads that work through jobs in order. Jobs not begun when it goes are dropped.
 class Workers {
 public:
-    explicit Workers(int count);
+    Workers();
 
     void add(std::function<void()> job);
+    // Does the job for every index below `count`, on the caller's thread and on any that are free.
+    void share(std::size_t count, const std::function<void(std::size_t)>& job);
 
 private:
     void work(const std::stop_token& stop);
