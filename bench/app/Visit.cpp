@@ -137,6 +137,7 @@ Figures visitMenu(const platform::Settings& settings, Millis launch) {
     Visitor visitor(settings);
     figures["firstPicture"] = {Millis(Clock::now().time_since_epoch() - launch).count()};
     figures["firstMenu"] = {visitor.openMenu("skip").count()};
+    visitor.wait(timeToLook);
     for (const int direction : {1, -1}) {
         for (int count = 0; count < flicksToTheEnd; ++count) {
             flick(visitor, direction, figures["frames"]);

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 
-(source tools/scripts/build.sh && build release build bench-app) >&2
+(source tools/scripts/build.sh && build release build programs && build release build bench-app) >&2
 
 # The window takes as much of this screen as it needs.
 exec {server}< <(exec Xvfb -displayfd 1 -screen 0 3840x2160x24 -nocursor -noreset)
