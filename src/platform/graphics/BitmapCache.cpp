@@ -99,14 +99,14 @@ std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(const PicturePtr& pict
     if (held == entries.end()) {
         // What is small now may grow to its usual size, but a page keeps the size it has.
         const bool usual = !item.scrolls && needed <= usualScale * toleratedStretch;
-        return startDecoding(picture, usual ? usualScale : needed);
+        return startDecoding(picture, usual ? usualScale : needed, decoders);
     }
     const Entry& entry = *held->second;
     const bool backdrop = entry.pixels > screen.width * screen.height;
     if (needed <= entry.scale * (backdrop ? toleratedBackdropStretch : toleratedStretch)) {
         return held->second;
     }
-    return startDecoding(picture, std::clamp(entry.scale * roomToGrow, needed, 1.0));
+    return startDecoding(picture, std::clamp(entry.scale * roomToGrow, needed, 1.0), decoders);
 }
 
 // The font is not for other threads, so text is only ever made by the one that draws.
@@ -125,13 +125,13 @@ std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(
 }
 
 std::shared_ptr<BitmapCache::Entry> BitmapCache::startDecoding(const PicturePtr& picture,
-                                                               double scale) {
+                                                               double scale, Workers& workers) {
     auto entry = std::make_shared<Entry>(scale, pixelsOf(*picture, scale), frame);
     entry->make = [source = std::weak_ptr(picture), scale] {
         const auto held = source.lock();
         return held ? Bitmap::decode(*held, scale) : Bitmap();
     };
-    decoders.add([wanted = std::weak_ptr(entry)] {
+    workers.add([wanted = std::weak_ptr(entry)] {
         if (const auto held = wanted.lock()) held->finish();
     });
     return entries[picture] = std::move(entry);
@@ -151,7 +151,7 @@ void BitmapCache::decodeAhead(const ClipFiles& files) {
     double room = pixelBudget - pixelsHeld();
     for (const PicturePtr& picture : pictures) {
         if (pixelsOf(*picture, usualScale) > room) continue;
-        room -= startDecoding(picture, usualScale)->pixels;
+        room -= startDecoding(picture, usualScale, aheadDecoder)->pixels;
     }
 }
 

@@ -11,7 +11,7 @@ namespace vombu::platform {
 // Pictures and texts as pixels, at the size this screen needs. What is on or near the screen is
 // always held, and the rest by three rules:
 // - A scene may show any of its pictures at any moment. So when one loads, the last one's bitmaps
-//   go, and its own are decoded ahead on other threads, as far as the budget allows.
+//   go, and its own are decoded ahead on another thread, as far as the budget allows.
 // - A scrolling page may be of any length, so nothing more of it is held.
 // - Over the budget, the longest unseen go first.
 class BitmapCache {
@@ -34,7 +34,7 @@ private:
     std::shared_ptr<Entry> entryFor(const DrawItem& item);
     std::shared_ptr<Entry> entryFor(const PicturePtr& picture, const DrawItem& item);
     std::shared_ptr<Entry> entryFor(const std::shared_ptr<const Lettering>& text, double scale);
-    std::shared_ptr<Entry> startDecoding(const PicturePtr& picture, double scale);
+    std::shared_ptr<Entry> startDecoding(const PicturePtr& picture, double scale, Workers& workers);
     void decodeAhead(const ClipFiles& files);
     void keepToBudget();
     double pixelsHeld() const;
@@ -46,6 +46,7 @@ private:
     long frame = 0;
     std::map<Key, std::shared_ptr<Entry>, std::owner_less<>> entries;
     Workers decoders;
+    Workers aheadDecoder{1};  // a large picture takes megabytes more while it is being decoded
 };
 
 }  // namespace vombu::platform

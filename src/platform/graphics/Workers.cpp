@@ -6,9 +6,11 @@
 
 namespace vombu::platform {
 
-Workers::Workers() {
-    // One core is left for the thread that gives the jobs.
-    const int count = std::clamp<int>(std::thread::hardware_concurrency() - 1, 1, 3);
+int Workers::usualCount() {
+    return std::clamp<int>(std::thread::hardware_concurrency() - 1, 1, 3);
+}
+
+Workers::Workers(int count) {
     while (std::ssize(threads) < count) {
         threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }

@@ -11,7 +11,10 @@ namespace vombu::platform {
 // A few threads that work through jobs in order. Jobs not begun when it goes are dropped.
 class Workers {
 public:
-    Workers();
+    // A few, leaving a core for the thread that gives the jobs.
+    static int usualCount();
+
+    explicit Workers(int count = usualCount());
 
     void add(std::function<void()> job);
     // Does the job for every index below `count`, on the caller's thread and on any that are free.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view painterVersion = "1";  // raise it to have every picture painted anew
 constexpr float quality = 90;
-constexpr double vastPixels = 1.5e6;
+constexpr double vastPixels = 1e6;
 constexpr int margin = 2;         // clear pixels around a cut-out, which smoothing needs
 constexpr int faintestFelt = 24;  // of 255: the far end of a shadow takes no press
 
