@@ -35,7 +35,8 @@ Size parseSize(const std::string& text) {
                                    "'" + text + "' is not a screen size such as 1280x720");
     }
     // The app lays itself out in landscape, and would run off the side of an upright screen.
-    return Size(std::max(width, height), std::min(width, height));
+    const auto [shorter, longer] = std::minmax(width, height);
+    return {static_cast<double>(longer), static_cast<double>(shorter)};
 }
 
 std::string checkAddress(const std::string& url) {
