@@ -26,12 +26,7 @@ Millis timeIn(const std::string& field) {
 Clip holderOf(Stage& stage, const Clip& text, std::string name) {
     text.setName(std::move(name));
     text.setY(leading);
-    const Clip spacer = stage.makeRectangle({0, 0, 1, 1}, {});
-    spacer.setName("spacer");
-    spacer.hide();
-
     Clip holder = stage.makeEmpty();
-    holder.addChild(spacer);
     holder.addChild(text);
     return holder;
 }
@@ -46,8 +41,8 @@ GeneralLyricsDocClass::GeneralLyricsDocClass(Stage& stage)
     : Screen(stage, Measure::plain),
       stage(stage),
       scope(stage),
-      _lyricsText(stage.makeTextField(_lyricsFormat1)),
-      _lyricsHighlight(stage.makeTextField(_lyricsFormat2)),
+      _lyricsText(stage.makeTextField(_lyricsFormat1, leading)),
+      _lyricsHighlight(stage.makeTextField(_lyricsFormat2, leading)),
       _lyricsTextClip(holderOf(stage, _lyricsText, "lyricsText")),
       _lyricsHightlightClip(holderOf(stage, _lyricsHighlight, "lyricsHighlight")),
       maskMC(stage.make("mask_mc")) {
@@ -131,7 +126,6 @@ void GeneralLyricsDocClass::layOut(const std::string& display_lyrics) {
     _lyricsText.setText(display_lyrics);
     _lyricsHighlight.setText(display_lyrics);
     for (const Clip& holder : {_lyricsTextClip, _lyricsHightlightClip}) {
-        holder["spacer"].setHeight(_lyricsText.height() + 2 * leading);
         scalingheight(holder, lineHeight);
         placing(holder, (_width - holder.width()) / 2, _height - holder.height());
     }

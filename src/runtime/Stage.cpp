@@ -69,8 +69,10 @@ Clip Stage::makeRectangle(const Rect& area, Colour colour) {
     return Clip(engine->tree.make(Fill{area, colour}));
 }
 
-Clip Stage::makeTextField(const TextFormat& format) {
-    return Clip(engine->tree.make(TextField{{"", format}}));
+Clip Stage::makeTextField(const TextFormat& format, double leading) {
+    auto field = engine->tree.make(TextField{{"", format}});
+    field->leading = leading;
+    return Clip(std::move(field));
 }
 
 void Stage::dispatch(std::string_view event) {

@@ -46,8 +46,9 @@ public:
     Clip make(std::string_view symbolName);
     Clip makeEmpty();
     Clip makeRectangle(const Rect& area, Colour colour);
-    // It takes the size of its text, growing rightwards and downwards.
-    Clip makeTextField(const TextFormat& format);
+    // It takes the size of its text, growing rightwards and downwards. Its box also takes in
+    // `leading` above and below the text.
+    Clip makeTextField(const TextFormat& format, double leading = 0);
 
     // Calls the event's listeners before it returns.
     void dispatch(std::string_view event);

@@ -43,7 +43,7 @@ TEST(Lyrics, StandOnTheBottomEdgeAndAreWipedEvenly) {
     const Clip text = nursery.child.see("lyricsText");
 
     nursery.playTo(750ms);
-    const Rect line = text.parent().stageBox();
+    const Rect line = text.stageBox();
     EXPECT_NEAR(line.height, 24, 1e-6);
     EXPECT_NEAR(line.y, 276, 1e-6);
     EXPECT_NEAR(line.x + line.width / 2, 200, 1e-6);

@@ -36,7 +36,9 @@ Rect contentBox(const Node& node) {
     }
     if (const auto* fill = std::get_if<Fill>(&content)) return fill->area;
     if (const auto* field = std::get_if<TextField>(&content)) {
-        return field->area.empty() ? node.letteringArea : field->area;
+        if (!field->area.empty()) return field->area;
+        const Rect& text = node.letteringArea;
+        return {text.x, text.y - node.leading, text.width, text.height + 2 * node.leading};
     }
     return {};
 }

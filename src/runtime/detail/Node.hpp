@@ -74,6 +74,7 @@ struct Node : std::enable_shared_from_this<Node> {
     std::shared_ptr<const Lettering>
         typeset;  // the same with the line breaks that it is shown with
     Rect letteringArea;
+    double leading = 0;  // blank above and below it, in a field that takes the size of its text
 
     bool decoration = false;
     bool tappable = true;
