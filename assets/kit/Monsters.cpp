@@ -78,8 +78,9 @@ private:
     }
 
     void addEars() const {
-        for (const Bone& side : {torso, torso.mirrored()})
+        for (const Bone& side : {torso, torso.mirrored()}) {
             side.bent(build.ear, acting.ears).carry(timeline, part("ear"));
+        }
     }
 
     void addFeet() const {

@@ -18,8 +18,9 @@ void collectNamed(const Clip& clip, const Rect& screen, std::vector<Point>& midd
     for (const Clip& child : clip.children()) {
         if (belongsToHome(child)) continue;
         if (!child.name().starts_with("instance")) {
-            if (const Point middle = child.stageBox().centre(); screen.contains(middle))
+            if (const Point middle = child.stageBox().centre(); screen.contains(middle)) {
                 middles.push_back(middle);
+            }
         }
         if (child.visible()) collectNamed(child, screen, middles);
     }

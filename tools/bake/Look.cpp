@@ -63,8 +63,9 @@ public:
     Rect reach() const {
         const Rect box = subject.box();
         Rect drawn = box;
-        for (const DrawItem& item : displayListOf(frame, {}))
+        for (const DrawItem& item : displayListOf(frame, {})) {
             drawn = drawn.united(item.toScreen(item.area));
+        }
         const bool fillsScreen = box.height >= art::screenHeight;
         return fillsScreen ? box : drawn.intersected(box.grown(std::max(box.width, box.height)));
     }

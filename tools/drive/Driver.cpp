@@ -159,8 +159,9 @@ std::string Driver::answer(const std::string& command) {
                {"log", Json::array()}};
     for (const Happening& happening : screen.log()) {
         reply["log"].push_back(describe(happening));
-        if (happening.kind == Happening::error)
+        if (happening.kind == Happening::error) {
             std::cerr << "vombu-drive: " << happening.what << '\n';
+        }
     }
     screen.log().clear();
     if (verb == "tree") reply["tree"] = describe(stage.root());

@@ -81,8 +81,9 @@ Art smoke() {
         .scale({{1, 0.3}, {frames, 1.3, Ease::quadOut}})
         .alpha({{frames / 2, 1}, {frames, 0}});
     const Art trail(frames);
-    for (int puff = 0; puff < puffs; ++puff)
+    for (int puff = 0; puff < puffs; ++puff) {
         trail.add(rising).startingAt(1 + puff * frames / puffs);
+    }
     return trail;
 }
 

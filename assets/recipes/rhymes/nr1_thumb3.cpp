@@ -211,8 +211,9 @@ Art railway(const Cues& cues) {
     puff.add(prop("steam"))
         .with(arriving(1, 45, {50, 110}) + fadeOut(25, 45))
         .scale({{1, 0.4}, {45, 1.5}});
-    for (const int start : {1, 16, 31})
+    for (const int start : {1, 16, 31}) {
         page.add(puff).at(engine + Point{40, -296}).startingAt(start).with(journey);
+    }
     page.figure("square", counted(Shape::square, blue, cues, squareCorners),
                 {"boing/Boing7", Answer::wobbles})
         .at(wagon - Point{0, 168})

@@ -52,8 +52,9 @@ Art screenOf(const Art& art) {
 
 void addCast(Page& page) {
     std::vector<Art> resting, acting;
-    for (const Species species : allSpecies)
+    for (const Species species : allSpecies) {
         resting.push_back(centred(monster(species), monsterBox));
+    }
     const Act acts[] = {Act::blink, Act::peek,      Act::wave, Act::cheer,
                         Act::sad,   Act::openMouth, Act::chew, Act::walk};
     for (std::size_t index = 0; const Act act : acts) {
@@ -67,12 +68,15 @@ void addCast(Page& page) {
 
 void addLessons(Page& page) {
     std::vector<Art> numerals, shapes;
-    for (int number = 0; number <= 20; ++number)
+    for (int number = 0; number <= 20; ++number) {
         numerals.push_back(numeral(number, hues[number % hues.size()]));
-    for (const Shape kind : allShapes)
+    }
+    for (const Shape kind : allShapes) {
         shapes.push_back(smilingShape(kind, hues[shapes.size() % hues.size()]));
-    for (const Shape kind : allShapes)
+    }
+    for (const Shape kind : allShapes) {
         shapes.push_back(shape(kind, hues[shapes.size() % hues.size()]));
+    }
     page.addRow(80, numerals);
     page.addRow(90, shapes);
 }
@@ -82,8 +86,9 @@ void addProps(Page& page) {
     five.add(countingPattern(5, dot(green))).height(130);
     std::vector<Art> props{cardBack(blue), over(card(red), numeral(5, red)),
                            over(card(green), five), over(numeral(8, orange), bubble())};
-    for (const Print print : allPrints)
+    for (const Print print : allPrints) {
         props.push_back(balloonWithoutString(hues[props.size() % hues.size()], print));
+    }
     for (const Art& effect : {starBurst(), sparkles(), balloonPop(red), bubblePop(), smokePuff()}) {
         props.push_back(centred(still(effect, effect.frames() * 2 / 5), effectBox.grown(20)));
     }

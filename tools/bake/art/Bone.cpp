@@ -14,8 +14,9 @@ std::vector<Pose> posesOf(const Motion& motion, std::size_t frames) {
     std::vector<Pose> poses(frames);
     for (const auto& [property, keyframes] : motion.tracks) {
         const Track track = trackOf(property, keyframes);
-        for (int frame = 1; Pose & pose : poses)
+        for (int frame = 1; Pose & pose : poses) {
             pose[property] = combine(property, pose[property], track.at(frame++));
+        }
     }
     return poses;
 }
@@ -43,8 +44,9 @@ bool isStraight(std::span<const double> values, double tolerance) {
 Keyframes thinned(std::span<const double> values, int firstFrame, double tolerance) {
     Keyframes keys{{firstFrame, values.front()}};
     for (std::size_t from = 0, to = 1; to < values.size(); ++to) {
-        if (to + 1 < values.size() && isStraight(values.subspan(from, to + 2 - from), tolerance))
+        if (to + 1 < values.size() && isStraight(values.subspan(from, to + 2 - from), tolerance)) {
             continue;
+        }
         keys.push_back({firstFrame + static_cast<int>(to), values[to], Ease::linear});
         from = to;
     }
@@ -88,11 +90,13 @@ Child Bone::carry(const Art& timeline, const Art& art, std::string name, int fir
     Motion motion;
     for (const auto& [property, tolerance] : tolerances) {
         std::vector<double> values;
-        for (int frame = first; frame <= last; ++frame)
+        for (int frame = first; frame <= last; ++frame) {
             values.push_back(Pose(poses.at(frame - 1))[property]);
+        }
         const double unmoved = Pose{}[property];
-        if (std::ranges::any_of(values, [=](double value) { return value != unmoved; }))
+        if (std::ranges::any_of(values, [=](double value) { return value != unmoved; })) {
             motion.tracks.emplace_back(property, thinned(values, first, tolerance));
+        }
     }
     return timeline.add(std::move(name), art).at(0, 0).during(first, last).with(motion);
 }

@@ -70,8 +70,9 @@ std::vector<Track> tracksOf(const art::Motion& motion, Pose pose) {
         }
     }
     for (Track& track : tracks) {
-        for (Key& key : track.keys)
+        for (Key& key : track.keys) {
             key.value = combine(track.property, pose[track.property], key.value);
+        }
         thin(track);
     }
     return tracks;
@@ -105,10 +106,12 @@ public:
         add(root.design());
         settleSharpness();
         std::string pictures;
-        for (const auto& [index, order] : plan.pictures)
+        for (const auto& [index, order] : plan.pictures) {
             pictures += std::to_string(index) + order.digest();
-        for (const auto& [index, sharpness] : plan.flattened)
+        }
+        for (const auto& [index, sharpness] : plan.flattened) {
             pictures += std::to_string(index) + "@" + std::to_string(sharpness);
+        }
         const std::string skeleton = encodeClipFile(plan.file);
         decodeClipFile(skeleton);  // what the app would refuse is best refused here
         plan.digest = digestOf({"clip", skeleton, pictures});
@@ -166,8 +169,9 @@ private:
         Placement child = part.placement;
         child.symbol = add(part.art.design());
         child.lastFrame = part.lastFrame.value_or(parentFrames);
-        if (!part.startLabel.empty())
+        if (!part.startLabel.empty()) {
             child.startFrame = frameLabelled(part.startLabel, child.symbol);
+        }
         if (child.firstFrame < 1 || child.firstFrame > child.lastFrame ||
             child.lastFrame > parentFrames || child.startFrame < 1 ||
             child.startFrame > part.art.frames()) {

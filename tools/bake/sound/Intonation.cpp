@@ -91,8 +91,9 @@ endfor
 )";
     std::istringstream in(runScript({}, voice, script));
     std::vector<Pitch> pitches;
-    for (double time = 0, hertz = 0; in >> time >> hertz;)
+    for (double time = 0, hertz = 0; in >> time >> hertz;) {
         pitches.push_back({Seconds(time), hertz});
+    }
     return pitches;
 }
 

@@ -45,8 +45,9 @@ void dropFromBothEnds(std::string& mp3, unsigned frames) {
     if (header == std::string::npos) throw BakeError("lame", "wrote no gapless header");
 
     unsigned counts = 0;
-    for (const unsigned char byte : mp3.substr(header + countsOffset, 3))
+    for (const unsigned char byte : mp3.substr(header + countsOffset, 3)) {
         counts = counts << 8 | byte;
+    }
     counts += frames << 12 | frames;
     mp3.replace(header + countsOffset, 3, bigEndian(counts, 3));
     mp3.replace(header + checksumOffset, 2,

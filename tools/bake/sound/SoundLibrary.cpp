@@ -83,8 +83,9 @@ void SoundLibrary::addList(const std::string& list, Manner manner) {
     // Two games may well list the same word.
     for (const auto& name : entriesOf(folder / list)) {
         const auto listed = sources.find(name);
-        if (listed == sources.end() || listed->second.origin != name)
+        if (listed == sources.end() || listed->second.origin != name) {
             add(name, spoken(name, manner));
+        }
     }
 }
 

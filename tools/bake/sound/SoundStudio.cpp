@@ -71,8 +71,9 @@ std::vector<Digest> SoundStudio::bake(const std::vector<std::string>& names) con
     for (const auto& name : names) {
         const SoundSource source = library.find(name);
         const Digest& digest = digests.emplace_back(digestOfSource(source));
-        if (seen.insert(digest).second && !cache.has(digest))
+        if (seen.insert(digest).second && !cache.has(digest)) {
             jobs.push_back(jobFor(digest, source));
+        }
     }
     if (!jobs.empty()) run(jobs, cache);
     return digests;

@@ -79,8 +79,9 @@ private:
 
     fs::path zipped(const Layout& entries) const {
         std::string listing;
-        for (const auto& [path, source] : entries)
+        for (const auto& [path, source] : entries) {
             listing += path + '\n' + source.filename().string();
+        }
         const Digest digest = digestOf({"zip", listing});
         if (!cache.has(digest)) cache.put(digest, zipOf(entries));
         return cache.file(digest);
