@@ -48,6 +48,19 @@ void count(const Page& page, const Cues& cues, const Child& animal, int number, 
     page.show(badge(number, hues[number + 3]), frame, cues.frames()).at(above);
 }
 
+// It is found under the bed, when the valance lifts.
+void addKitten(const Page& page, const Cues& cues) {
+    const int found = cues.line(3);
+    page.figure("kitten", looping(standing("cat", 92), 50, breathe, 0.03), {"animals/Meow"})
+        .at(300, 220)
+        .with(onEach({cues.word(3, "chair"), cues.word(4, "kitten")},
+                     [](int at) { return squashAndStretch(at, at + 16); }));
+    page.add(page.part("valance")).scaleY({{found, 1}, {found + 12, 0.12, Ease::backOut}});
+    page.show(badge(1, blue), found + 4, cues.frames())
+        .at(300, 70)
+        .with(pulse(cues.line(4), cues.line(4) + 16, 0.3));
+}
+
 Art bedroom(const Cues& cues) {
     constexpr Point onTheRug{20, 228};
     const Page page("king/bedroom", cues);
@@ -58,14 +71,7 @@ Art bedroom(const Cues& cues) {
     page.extra("clock_TAP_ONLYR",
                ringing(standing("alarm-clock", 64), "house/AlarmClock", cues, {30, 75, 120}))
         .at(-108, 97);
-    page.figure("kitten", looping(standing("cat", 92), 50, breathe, 0.03), {"animals/Meow"})
-        .at(300, 220)
-        .with(onEach({cues.word(3, "chair"), cues.word(4, "kitten")},
-                     [](int at) { return squashAndStretch(at, at + 16); }));
-    page.add(page.part("valance")).scaleY({{found, 1}, {found + 12, 0.12, Ease::backOut}});
-    page.show(badge(1, blue), found + 4, cues.frames())
-        .at(300, 70)
-        .with(pulse(cues.line(4), cues.line(4) + 16, 0.3));
+    addKitten(page, cues);
 
     page.shadow(onTheRug, 200).with(fadeIn(lands - 12, lands));
     addKing(page, cues,
@@ -111,19 +117,8 @@ Art steamingPot(const Page& page, const Cues& cues) {
     return pot.restsAtEnd();
 }
 
-Art kitchen(const Cues& cues) {
-    constexpr Point byThePot{-260, 232};
-    const Page page("king/kitchen", cues);
-    const int arrives = cues.word(1, "look"), hot = cues.word(2, "steamy");
-    const int found = cues.line(3), no = cues.word(4, "no");
-
-    const Art fire(16);
-    fire.add(page.part("flames")).at(0, 0).scaled(1.55, 1.25).with(breathe(1, 17, 0.1));
-    page.add(fire).at(-50, 156);
-    page.figure("pot", steamingPot(page, cues), {"other sounds/BubblesBoiling2", Answer::squashes})
-        .at(-50, 136);
-    page.figure("teapot", standing("teapot", 78), {"whistle/WhistleShort1", Answer::wobbles})
-        .at(346, -29);
+void addMiceAtPear(const Page& page, const Cues& cues) {
+    const int found = cues.line(3);
     const std::vector nibbles{cues.word(3, "sat"), cues.word(3, "nibbled"), cues.word(3, "pear")};
     page.figure("pear", standing("pear", 84), {"boing/Boing1", Answer::squashes})
         .at(280, 128)
@@ -139,6 +134,22 @@ Art kitchen(const Cues& cues) {
                 .with(onEach(nibbles, [=](int at) { return sway(at, at + 10, 9 * towardsPear); }));
         count(page, cues, mouse, number, cues.word(4, word), {x, 14});
     }
+}
+
+Art kitchen(const Cues& cues) {
+    constexpr Point byThePot{-260, 232};
+    const Page page("king/kitchen", cues);
+    const int arrives = cues.word(1, "look"), hot = cues.word(2, "steamy");
+    const int found = cues.line(3), no = cues.word(4, "no");
+
+    const Art fire(16);
+    fire.add(page.part("flames")).at(0, 0).scaled(1.55, 1.25).with(breathe(1, 17, 0.1));
+    page.add(fire).at(-50, 156);
+    page.figure("pot", steamingPot(page, cues), {"other sounds/BubblesBoiling2", Answer::squashes})
+        .at(-50, 136);
+    page.figure("teapot", standing("teapot", 78), {"whistle/WhistleShort1", Answer::wobbles})
+        .at(346, -29);
+    addMiceAtPear(page, cues);
 
     addKing(page, cues,
             {{1, Act::walk},
@@ -153,19 +164,7 @@ Art kitchen(const Cues& cues) {
     return page.finished();
 }
 
-Art moat(const Cues& cues) {
-    constexpr Point mooring{-220, 222};
-    const Page page("king/moat", cues);
-    const int arrives = cues.endOfLine(2), no = cues.word(4, "no");
-
-    page.extra("sun_LOOP", beamingSun()).at(-340, -130).scaled(0.9);
-    page.extra("gate_OS", soundSpot({184, -36, 92, 100}, "house/Doorbell"));
-    page.figure("duck", looping(standing("duck", 70), 44, sway, 3), {"birds/Quack"}).at(136, 70);
-    for (int pace = 24; const Point pole :
-                        {Point{-70, -212}, {130, -220}, {230, -299}, {330, -220}, {490, -212}}) {
-        page.add(places::flag(red, pace += 3)).at(pole).scaled(0.8);
-    }
-
+void addFrogs(const Page& page, const Cues& cues) {
     const int leap = cues.word(3, "hop");
     for (const auto& [number, pad, word] :
          {std::tuple(1, Point{60, 224}, "One"), {2, {200, 210}, "two"}, {3, {340, 224}, "three"}}) {
@@ -178,6 +177,21 @@ Art moat(const Cues& cues) {
                       hop(leap + 3 * number - 9, leap + 3 * number + 23, 150));
         count(page, cues, frog, number, cues.word(4, word), pad - Point{0, 134});
     }
+}
+
+Art moat(const Cues& cues) {
+    constexpr Point mooring{-220, 222};
+    const Page page("king/moat", cues);
+    const int arrives = cues.endOfLine(2), no = cues.word(4, "no");
+
+    page.extra("sun_LOOP", beamingSun()).at(-340, -130).scaled(0.9);
+    page.extra("gate_OS", soundSpot({184, -36, 92, 100}, "house/Doorbell"));
+    page.figure("duck", looping(standing("duck", 70), 44, sway, 3), {"birds/Quack"}).at(136, 70);
+    for (int pace = 24; const Point pole :
+                        {Point{-70, -212}, {130, -220}, {230, -299}, {330, -220}, {490, -212}}) {
+        page.add(places::flag(red, pace += 3)).at(pole).scaled(0.8);
+    }
+    addFrogs(page, cues);
 
     const int last = cues.frames();
     const Motion voyage =
@@ -203,21 +217,9 @@ Art moat(const Cues& cues) {
     return page.finished();
 }
 
-Art tower(const Cues& cues) {
-    constexpr Point onTheRoof{-130, 236};
-    const Point crown = onTheRoof + Point{0, -222};
-    const Page page("king/tower", cues);
-    const int arrives = cues.word(1, "high"), told = cues.word(4, "up"),
-              head = cues.word(4, "head");
-
-    const Art bell;
-    bell.add(standing("bell", 72)).at(0, 66);
-    page.extra("bell_TAP_ONLYR", ringing(bell, "instruments/Bells2", cues,
-                                         {cues.line(1), head, head + 45, head + 90}))
-        .at(-356, -80);
-
-    page.animal("snail", 70, {350, 244}, "boing/Boing7");
-
+// They fly in, perch to be counted, and flutter when they tell him where his crown is.
+void addBirds(const Page& page, const Cues& cues) {
+    const int told = cues.word(4, "up"), head = cues.word(4, "head");
     const char* words[] = {"One", "two", "three", "four"};
     for (int number = 1; number <= 4; ++number) {
         const Point perch{100.0 * number - 40, 114};
@@ -236,6 +238,23 @@ Art tower(const Cues& cues) {
                 }));
         count(page, cues, bird, number, cues.word(3, words[number - 1]), perch - Point{0, 136});
     }
+}
+
+Art tower(const Cues& cues) {
+    constexpr Point onTheRoof{-130, 236};
+    const Point crown = onTheRoof + Point{0, -222};
+    const Page page("king/tower", cues);
+    const int arrives = cues.word(1, "high"), told = cues.word(4, "up"),
+              head = cues.word(4, "head");
+
+    const Art bell;
+    bell.add(standing("bell", 72)).at(0, 66);
+    page.extra("bell_TAP_ONLYR", ringing(bell, "instruments/Bells2", cues,
+                                         {cues.line(1), head, head + 45, head + 90}))
+        .at(-356, -80);
+
+    page.animal("snail", 70, {350, 244}, "boing/Boing7");
+    addBirds(page, cues);
 
     addKing(page, cues,
             {{1, Act::walk},

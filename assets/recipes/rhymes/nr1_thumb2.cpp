@@ -32,6 +32,8 @@ struct Gift {
     int frame;
     Point to;               // where the string ends up
     double stringLeft = 1;  // the share of it that is not wound up there
+
+    int received() const { return frame + 40; }
 };
 
 Art pip(Act act) {
@@ -85,39 +87,45 @@ Art countedFace(const Cues& cues, int number, int count, const Hue& hue) {
     return face.restsAtEnd();
 }
 
+Child addGivenBalloon(const Page& page, const Cues& cues, const Gift& gift) {
+    const Hue& hue = gift.bunch[gift.given];
+    const double before = angleInBunch(gift.given, gift.bunch.size());
+    const int received = gift.received();
+    const Point way = gift.to - pipsHand;
+    const Art look =
+        tethered(hue, Art(), cues.frames(), {{gift.frame, 1}, {received, gift.stringLeft}});
+    return addBalloon(page, hue, look, gift.given)
+        .with(flight(cues, false))
+        .x({{gift.frame, 0}, {received, way.x}})
+        .y({{gift.frame, 0}, {gift.frame + 20, std::min(way.y / 2, 0.0) - 20}, {received, way.y}})
+        .rotation({{gift.frame, before}, {gift.frame + 24, 14}, {received + 10, 0}});
+}
+
+// It closes the gap in the bunch, is counted, and leaves with Pip.
+Child addKeptBalloon(const Page& page, const Cues& cues, const Gift& gift, std::size_t place) {
+    const Hue& hue = gift.bunch[place];
+    const std::size_t count = gift.bunch.size(), left = count - 1;
+    const std::size_t newPlace = place - (place > gift.given ? 1 : 0);
+    const Art face = countedFace(cues, static_cast<int>(newPlace) + 1, static_cast<int>(left), hue);
+    return addBalloon(page, hue, tethered(hue, face), place)
+        .with(flight(cues, true))
+        .rotation({{gift.frame + 14, angleInBunch(place, count)},
+                   {gift.received(), angleInBunch(newPlace, left)}});
+}
+
 // Gives the balloons, in the order of the bunch.
 std::vector<Child> addPipsVisit(const Page& page, const Cues& cues, const Gift& gift) {
     const std::size_t count = gift.bunch.size();
     const int left = static_cast<int>(count) - 1;
-    const int lands = cues.line(1) - 2, received = gift.frame + 40, total = cues.endOfLine(4) - 19;
+    const int lands = cues.line(1) - 2, received = gift.received(), total = cues.endOfLine(4) - 19;
     const Motion flying = flight(cues, left > 0);
 
     const Child shadow = page.shadow(pipsFeet, 170).with(fadeIn(1, lands));
     if (left > 0) shadow.with(fadeOut(total + 30, total + 44));
     std::vector<Child> balloons;
     for (std::size_t place = 0; place < count; ++place) {
-        const Hue& hue = gift.bunch[place];
-        const double before = angleInBunch(place, count);
-        if (place == gift.given) {
-            const Point way = gift.to - pipsHand;
-            const Art look =
-                tethered(hue, Art(), cues.frames(), {{gift.frame, 1}, {received, gift.stringLeft}});
-            balloons.push_back(
-                addBalloon(page, hue, look, place)
-                    .with(flight(cues, false))
-                    .x({{gift.frame, 0}, {received, way.x}})
-                    .y({{gift.frame, 0},
-                        {gift.frame + 20, std::min(way.y / 2, 0.0) - 20},
-                        {received, way.y}})
-                    .rotation({{gift.frame, before}, {gift.frame + 24, 14}, {received + 10, 0}}));
-            continue;
-        }
-        const std::size_t newPlace = place - (place > gift.given ? 1 : 0);
-        const Art face = countedFace(cues, static_cast<int>(newPlace) + 1, left, hue);
-        balloons.push_back(addBalloon(page, hue, tethered(hue, face), place)
-                               .with(flying)
-                               .rotation({{gift.frame + 14, before},
-                                          {received, angleInBunch(newPlace, count - 1)}}));
+        balloons.push_back(place == gift.given ? addGivenBalloon(page, cues, gift)
+                                               : addKeptBalloon(page, cues, gift, place));
     }
 
     const Art emptyHanded =

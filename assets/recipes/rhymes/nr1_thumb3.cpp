@@ -222,6 +222,21 @@ Art railway(const Cues& cues) {
     return page.finished();
 }
 
+void addEarlierShapes(const Page& page, const Cues& cues) {
+    int arrives = cues.word(4, "see");
+    for (double x = -250;
+         const auto& [kind, hue] :
+         {std::pair(Shape::circle, red), {Shape::triangle, green}, {Shape::square, blue}}) {
+        page.figure(nameOf(kind), smilingShape(kind, hue), {"boing/Boing1", Answer::wobbles})
+            .at(x += 125, 196)
+            .scaled(0.55)
+            .with(popIn(arrives, arrives + 10) +
+                  onEach(beats(arrives + 40, 3, 2 * beat),
+                         [](int at) { return bounce(at, at + 14, 26); }));
+        arrives += beat / 2;
+    }
+}
+
 Art rooftops(const Cues& cues) {
     const Page page("shapes/rooftops", cues);
     for (int pace = 40;
@@ -246,19 +261,7 @@ Art rooftops(const Cues& cues) {
     page.figure("vombu", onlooker(Species::vombu, cues), cheers(Species::vombu))
         .at(320, 244)
         .scaled(0.9);
-
-    int arrives = cues.word(4, "see");
-    for (double x = -250;
-         const auto& [kind, hue] :
-         {std::pair(Shape::circle, red), {Shape::triangle, green}, {Shape::square, blue}}) {
-        page.figure(nameOf(kind), smilingShape(kind, hue), {"boing/Boing1", Answer::wobbles})
-            .at(x += 125, 196)
-            .scaled(0.55)
-            .with(popIn(arrives, arrives + 10) +
-                  onEach(beats(arrives + 40, 3, 2 * beat),
-                         [](int at) { return bounce(at, at + 14, 26); }));
-        arrives += beat / 2;
-    }
+    addEarlierShapes(page, cues);
     page.add(confetti()).from(cues.word(4, "arrive"));
     return page.finished();
 }
