@@ -219,10 +219,14 @@ Art risingBalloons(int frames) {
     return effect.art;
 }
 
-Art cheerUnderConfetti(const Art& show) {
+Art underConfetti(const Art& show) {
     show.add(confetti(show.frames() - 1)).from(2);
+    return show.startsStopped();
+}
+
+Art cheerUnderConfetti(const Art& show) {
     const Art holder = Art().box(backdropBox);
-    holder.add("cheer", show.startsStopped());
+    holder.add("cheer", underConfetti(show));
     return holder;
 }
 

@@ -13,7 +13,12 @@ Art confetti(int frames = 120);
 // For a won round.
 Art starShower(int frames = 50);
 Art risingBalloons(int frames = 120);
-// A still clip whose child `cheer` waits to be played: `show`, with confetti over it.
+
+// How long the show at the end of a game lasts.
+constexpr int finaleFrames = 130;
+// `show`, with confetti over it, waiting to be played.
+Art underConfetti(const Art& show);
+// The same as the child `cheer` of a still clip.
 Art cheerUnderConfetti(const Art& show);
 
 // These suit a thing the size of this box, and reach a little beyond it. Give them 8 frames or

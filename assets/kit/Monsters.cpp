@@ -8,9 +8,8 @@
 namespace vombu::art {
 namespace {
 
-constexpr Point palm{0, 44};      // from the shoulder, of a hanging arm
-constexpr double gapeDepth = 18;  // from the upper lip to the middle of an open mouth
-constexpr double faceTurn = 4;    // how far the face slides when the monster is turned
+constexpr Point palm{0, 44};    // from the shoulder, of a hanging arm
+constexpr double faceTurn = 4;  // how far the face slides when the monster is turned
 
 // Where the joints are in a monster's drawing; of a pair, the left one.
 struct Build {
@@ -218,10 +217,6 @@ Hue hueOf(Species species) {
 
 std::string drawingOf(Species species) {
     return std::string("monsters/") + buildOf(species).name;
-}
-
-Point mouthOf(Species species) {
-    return {0, buildOf(species).lip + gapeDepth};
 }
 
 Point shoulderOf(Species species) {

@@ -81,8 +81,6 @@ int framesOf(Act act);
 Hue hueOf(Species species);
 // The name of its drawing, such as "monsters/zib".
 std::string drawingOf(Species species);
-// The middle of its open mouth.
-Point mouthOf(Species species);
 // Where its right arm begins; the left one is the mirror image. The arm alone, hanging from its
 // origin, is drawing(drawingOf(species) + "#arm", hue).
 Point shoulderOf(Species species);

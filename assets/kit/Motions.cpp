@@ -28,11 +28,6 @@ Keyframes dyingWave(int first, int last, double swing) {
                    [=](double t) { return swing * (1 - t) * std::sin(2 * pi * swings * t); });
 }
 
-Motion sliding(int first, int last, Point from, Point to, Ease ease) {
-    return {{{Property::x, {{first, from.x}, {last, to.x, ease}}},
-             {Property::y, {{first, from.y}, {last, to.y, ease}}}}};
-}
-
 }  // namespace
 
 Motion squashing(const Keyframes& heights) {
@@ -58,11 +53,8 @@ Motion fadeOut(int first, int last) {
 }
 
 Motion slideIn(int first, int last, Point from) {
-    return sliding(first, last, from, {}, Ease::backOut);
-}
-
-Motion slideOut(int first, int last, Point to) {
-    return sliding(first, last, {}, to, Ease::backIn);
+    return {{{Property::x, {{first, from.x}, {last, 0, Ease::backOut}}},
+             {Property::y, {{first, from.y}, {last, 0, Ease::backOut}}}}};
 }
 
 Motion hop(int first, int last, double height) {

@@ -12,9 +12,8 @@ Motion popIn(int first, int last);
 Motion popOut(int first, int last);
 Motion fadeIn(int first, int last);
 Motion fadeOut(int first, int last);
-// Arrives from, or leaves for, a place this far away.
+// Arrives from a place this far away.
 Motion slideIn(int first, int last, Point from);
-Motion slideOut(int first, int last, Point to);
 
 // These heights, as factors; what gets lower gets wider, as if it kept its volume.
 Motion squashing(const Keyframes& heights);

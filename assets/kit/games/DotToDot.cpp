@@ -209,12 +209,10 @@ Art fitted(const Art& layer, const Theme& theme) {
 }
 
 Art finale(const Theme& theme) {
-    constexpr int frames = 130;
-    const Art all = Art(frames).startsStopped();
+    const Art show(finaleFrames);
     const std::vector crowd{Species::lulu, theme.companion, Species::zib};
-    all.add(cheeringCrowd(frames - 1, crowd, 720, theme.outfit)).from(2).sharpness(0.8);
-    all.add(confetti(frames - 1)).from(2);
-    return all;
+    show.add(cheeringCrowd(finaleFrames - 1, crowd, 720, theme.outfit)).from(2).sharpness(0.8);
+    return underConfetti(show);
 }
 
 // It comes from the side, so that it hides no numeral and stays on the screen at the lowest dots.

@@ -94,11 +94,9 @@ void addLayout(const Art& root, int frame, const Theme& theme) {
 }
 
 Art finale() {
-    constexpr int frames = 130;
-    const Art all = Art(frames).startsStopped().box(backdropBox);
-    all.add(risingBalloons(frames - 1)).from(2);
-    all.add(confetti(frames - 1)).from(2);
-    return all;
+    const Art show = Art(finaleFrames).box(backdropBox);
+    show.add(risingBalloons(finaleFrames - 1)).from(2);
+    return underConfetti(show);
 }
 
 }  // namespace

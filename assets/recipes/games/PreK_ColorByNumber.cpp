@@ -254,10 +254,7 @@ Art sparkle() {
 }
 
 Art confity() {
-    constexpr int frames = 130;
-    const Art all = Art(frames).startsStopped().box(Rect::centred(1600, 1.2 * screenHeight));
-    all.add(confetti(frames - 1)).from(2);
-    return all;
+    return underConfetti(Art(finaleFrames).box(Rect::centred(1600, 1.2 * screenHeight)));
 }
 
 // The clip carries these, but the game never shows them.

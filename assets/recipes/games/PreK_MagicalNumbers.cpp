@@ -183,11 +183,9 @@ Art titlePanel() {
 }
 
 Art finale() {
-    constexpr int frames = 130;
-    const Art all = Art(frames).startsStopped().box(backdropBox);
-    all.add(starShower(70)).from(2);
-    all.add(confetti(frames - 1)).from(2);
-    return all;
+    const Art show = Art(finaleFrames).box(backdropBox);
+    show.add(starShower(70)).from(2);
+    return underConfetti(show);
 }
 
 Art portrait() {

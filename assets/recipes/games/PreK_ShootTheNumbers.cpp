@@ -63,15 +63,14 @@ Art transition() {
 
 // The archer has won the tournament's cup.
 Art prizeGiving() {
-    constexpr int frames = 130;
-    const Art cheer(frames);
+    const Art cheer(finaleFrames);
     cheer.add(starBurst(40)).at(50, -55).height(420).from(2);
     cheer.add(drawing("games/archery/cup"))
         .at(50, -55)
         .height(220)
-        .during(2, frames - 1)
-        .with(popIn(2, 16) + wobble(14, 50, 8) + popOut(frames - 12, frames - 1));
-    cheer.add(cheeringCrowd(frames - 1, {Species::lulu, Species::zib, Species::tok}, 470))
+        .during(2, finaleFrames - 1)
+        .with(popIn(2, 16) + wobble(14, 50, 8) + popOut(finaleFrames - 12, finaleFrames - 1));
+    cheer.add(cheeringCrowd(finaleFrames - 1, {Species::lulu, Species::zib, Species::tok}, 470))
         .at(175, 0)
         .from(2);
     return cheerUnderConfetti(cheer);

@@ -166,6 +166,15 @@ Art portrait() {
     return picture;
 }
 
+Art sheetOfObjects() {
+    const Art sheet;
+    for (int frame = 0; frame < 20; ++frame) {
+        const int column = frame % 5, row = frame / 5;
+        sheet.add(objects(0)).startingAt(frame + 1).at(260 * column, 230 * row);
+    }
+    return sheet;
+}
+
 std::vector<std::string> sounds() {
     std::vector<std::string> names{"Bg7", "tap on all the_Zarrow"};
     for (const Shape kind : asked) {
@@ -180,7 +189,6 @@ std::vector<std::string> sounds() {
 // Creatures and treasures of every shape drift through four places under the sea.
 void PreK_TapTheCorrectShapes(Studio& studio) {
     constexpr double offScreen = -5000;
-    constexpr int finaleFrames = 130;
     const Art seas[] = {places::reef(), bubbling("shipwreck"), bubbling("kelp-forest"),
                         bubbling("sea-palace")};
     const Art clip;
@@ -194,12 +202,7 @@ void PreK_TapTheCorrectShapes(Studio& studio) {
     clip.add("cloud", cloud()).hidden();
     clip.add("confity", cheerUnderConfetti(Art(finaleFrames))).hidden();
 
-    const Art sheet;
-    for (int frame = 0; frame < 20; ++frame) {
-        const int column = frame % 5, row = frame / 5;
-        sheet.add(objects(0)).startingAt(frame + 1).at(260 * column, 230 * row);
-    }
-    studio.sheet("sea-shapes", sheet);
+    studio.sheet("sea-shapes", sheetOfObjects());
     studio.game({.name = "PreK_TapTheCorrectShapes",
                  .title = "Tap the Shapes",
                  .clip = clip,
