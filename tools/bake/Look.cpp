@@ -107,7 +107,8 @@ void look(const art::Studio& studio, const Folders& folders, const Look& request
 
     const int columns = std::clamp<int>(
         std::round(std::sqrt(2 * request.cells * view.height / view.width)), 1, request.cells);
-    const double scale = std::min(request.width / columns / view.width, maxHeight / view.height);
+    const int cellWidth = request.width / columns;
+    const double scale = std::min(cellWidth / view.width, maxHeight / view.height);
     Showing showing(file, request, folders,
                     {std::floor(view.width * scale), std::floor(view.height * scale)});
     showing.fit(view, scale);

@@ -25,6 +25,7 @@ struct Sound {
     std::string name;  // without folder or ending
     std::string mp3;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of the generated `<=>` for a pointer
     auto operator<=>(const Sound&) const = default;
     bool isVoice() const { return name.ends_with("_Zarrow"); }
     bool isMusic() const { return std::regex_match(name, std::regex(R"((Bg|option)\d+)")); }

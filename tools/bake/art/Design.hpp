@@ -10,6 +10,7 @@ struct DrawingName {
     std::string name;
     Parameters parameters;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of the generated `<=>` for a pointer
     auto operator<=>(const DrawingName&) const = default;
 };
 
