@@ -38,6 +38,10 @@ struct Canvas {
     std::vector<std::uint32_t> pixels;
 };
 
+Rect boundsOf(const Canvas& canvas) {
+    return {0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
+}
+
 Canvas render(const Drawing& drawing, double pixelsPerUnit) {
     Canvas canvas(std::ceil(drawing.viewBox.width * pixelsPerUnit),
                   std::ceil(drawing.viewBox.height * pixelsPerUnit));
@@ -48,7 +52,8 @@ Canvas render(const Drawing& drawing, double pixelsPerUnit) {
             reinterpret_cast<unsigned char*>(canvas.pixels.data()), CAIRO_FORMAT_ARGB32,
             canvas.width, canvas.height, canvas.width * sizeof(std::uint32_t));
         cairo_t* context = cairo_create(surface);
-        const RsvgRectangle viewport(0, 0, canvas.width, canvas.height);
+        const Rect bounds = boundsOf(canvas);
+        const RsvgRectangle viewport{0, 0, bounds.width, bounds.height};
         rsvg_handle_render_document(svg, context, &viewport, &error);
         cairo_destroy(context);
         cairo_surface_destroy(surface);
@@ -61,15 +66,15 @@ Canvas render(const Drawing& drawing, double pixelsPerUnit) {
 }
 
 Rect inkOf(const Canvas& canvas) {
-    int left = canvas.width, top = canvas.height, right = 0, bottom = 0;
+    double left = canvas.width, top = canvas.height, right = 0, bottom = 0;
     canvas.forEach([&](int x, int y) {
         if (canvas.alpha(x, y) == 0) return;
-        left = std::min(left, x);
-        top = std::min(top, y);
-        right = std::max(right, x + 1);
-        bottom = std::max(bottom, y + 1);
+        left = std::min<double>(left, x);
+        top = std::min<double>(top, y);
+        right = std::max<double>(right, x + 1);
+        bottom = std::max<double>(bottom, y + 1);
     });
-    return Rect(left, top, right - left, bottom - top);
+    return {left, top, right - left, bottom - top};
 }
 
 std::uint32_t unmultiplied(std::uint32_t pixel) {
@@ -162,7 +167,7 @@ Picture paintPicture(const PictureOrder& order) {
     Canvas canvas = cutOut(whole, kept);
     if (!opaque) spreadColours(canvas);
     const Matrix toSymbol = Matrix::translation(Point{} - drawing.pivot) *
-                            Matrix::between(Rect(0, 0, whole.width, whole.height), drawing.viewBox);
+                            Matrix::between(boundsOf(whole), drawing.viewBox);
     std::string coverage = opaque ? "" : coverageOf(canvas);
     const Effort effort = order.vast() && !opaque ? Effort::least : Effort::usual;
     return {compress(canvas, drawing.name, effort), canvas.width, canvas.height, toSymbol(kept),
