@@ -112,6 +112,11 @@ private:
                    .coverage = bytes(from.coverage())};
         require(WebPGetInfo(from.webp()->data(), from.webp()->size(), &to.width, &to.height),
                 "a picture is damaged");
+        // A WebP file says in its second word how many bytes follow that.
+        std::uint32_t following = 0;
+        to.webp.copy(reinterpret_cast<char*>(&following), sizeof following, 4);
+        require(flatbuffers::EndianScalar(following) + std::size_t{8} == to.webp.size(),
+                "a picture is cut short");
         require(std::max(to.width, to.height) <= maxPictureSide &&
                     long{to.width} * to.height <= maxPicturePixels,
                 "a picture is too large");

@@ -56,6 +56,8 @@ TEST(ClipFiles, ThatMakeNoSenseAreRefusedWithAReason) {
          [](ClipFile& file) { file.symbols[3].placements[0].tracks[0].property = Property{9}; }},
         {"picture is damaged",
          [](ClipFile& file) { changePicture(file, [](Picture& it) { it.webp = "GIF89a"; }); }},
+        {"picture is cut short",
+         [](ClipFile& file) { changePicture(file, [](Picture& it) { it.webp.pop_back(); }); }},
         {"picture is too large",
          [](ClipFile& file) { changePicture(file, [](Picture& it) { it.webp = vastWebp; }); }},
         {"coverage",
