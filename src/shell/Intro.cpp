@@ -1,5 +1,6 @@
 #include "shell/Intro.hpp"
 
+#include "common/Sounds.hpp"
 #include "runtime/Errors.hpp"
 #include "runtime/world/Journal.hpp"
 #include "shell/ClipFiles.hpp"
@@ -39,6 +40,10 @@ void Intro::showVideo(const Clip& intro) {
     layer.show(intro);
     const Clip video = intro["videoo"];
     screen.fillScreen(video, videoHeight);
+    for (const Label& cue : video.labels()) {
+        layer.scope.atFrame(video, cue.frame,
+                            [this, sound = effectFile(cue.name)] { layer.scope.play(sound); });
+    }
     layer.scope.atLastFrame(video, [this] { finish(); });
 
     const Clip skip = intro["skip"];

@@ -18,6 +18,14 @@ TEST(ShippedMenu, ListsEveryGameOnce) {
     EXPECT_THAT(listed, testing::UnorderedElementsAreArray(registered));
 }
 
+TEST(ShippedMenu, ComesAfterAnIntroThatCountsAloud) {
+    RunningApp running;
+    running.waitForMenu();
+    EXPECT_THAT(running.child.heard(), testing::ElementsAre("IntroTune", "1", "2", "3", "4", "5",
+                                                            "Cheerkids1", "option3"));
+    EXPECT_EQ(running.stage.soundCount(), 1);
+}
+
 TEST(ShippedMenu, EveryItemOpensFromItsThumbnailAndHasItsTransition) {
     const shell::MenuFile file = shippedMenu();
     RunningApp running;

@@ -7,7 +7,7 @@
 #include "kit/Props.hpp"
 
 // Five monsters float down one by one, each on a balloon with the count so far, and hop for joy
-// under the app's name. It has no sound.
+// under the app's name. Each label names a sound of the library, which the shell plays there.
 namespace vombu::art::recipes {
 namespace {
 
@@ -42,6 +42,7 @@ void addArrival(const Art& film, int number) {
     const int landing = start + descent;
     const int joy = finale + 3 * number;
 
+    film.label("zz_Games/" + std::to_string(number) + "_Zarrow", start + beat);
     film.add(drawing("shell/footing")).at(spot).from(start).with(popIn(start, landing));
     film.add(onBalloon(number))
         .at(spot)
@@ -63,7 +64,9 @@ Art film() {
         .width(720)
         .from(finale)
         .with(popIn(finale, finale + 14));
-    return film.box(backdropBox);
+    return film.label("instruments/IntroTune", 2)
+        .label("emotions/Cheerkids1", finale + 6)
+        .box(backdropBox);
 }
 
 // Its origin goes in the screen's top right corner. It reaches beyond its small box.
