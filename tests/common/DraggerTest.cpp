@@ -36,7 +36,7 @@ TEST_F(Dragging, APieceKeepsItsGripIsJudgedByItsBoxAndGoesBack) {
     Dragger dragger(scope, stage);
     takeWith(dragger);
     stage.move({180, 105});
-    EXPECT_EQ(piece.stagePosition(), Point(170, 100));
+    EXPECT_EQ(piece.stagePosition(), (Point{170, 100}));
     EXPECT_FALSE(dragger.isOn(box));
 
     stage.release({195, 105});
@@ -46,14 +46,14 @@ TEST_F(Dragging, APieceKeepsItsGripIsJudgedByItsBoxAndGoesBack) {
     EXPECT_EQ(drops, 1);
     EXPECT_TRUE(dragger.isOn(box));
     dragger.putBack();
-    EXPECT_EQ(piece.stagePosition(), Point(100, 100));
+    EXPECT_EQ(piece.stagePosition(), (Point{100, 100}));
 }
 
 TEST_F(Dragging, ACentredPieceJumpsToTheFingerAndStillKnowsItsPlace) {
     Dragger dragger(scope, stage, {.centresPiece = true});
     takeWith(dragger);
-    EXPECT_EQ(piece.stagePosition(), Point(110, 105));
-    EXPECT_EQ(dragger.origin(), Point(50, 50));
+    EXPECT_EQ(piece.stagePosition(), (Point{110, 105}));
+    EXPECT_EQ(dragger.origin(), (Point{50, 50}));
 }
 
 TEST_F(Dragging, OffTheStageTheDropComesOnceOnLeavingOrOnRelease) {
@@ -75,7 +75,7 @@ TEST_F(Dragging, TheEndOfTheScopeLetsGoWithoutADrop) {
     scope.cancel();
     stage.release({250, 105});
     EXPECT_EQ(drops, 0);
-    EXPECT_EQ(piece.stagePosition(), Point(100, 100));
+    EXPECT_EQ(piece.stagePosition(), (Point{100, 100}));
 }
 
 }  // namespace

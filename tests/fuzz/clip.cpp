@@ -39,8 +39,9 @@ public:
             case 3: symbol.rests.push_back(1 + below(symbol.frames)); break;
             case 4: addChildren(symbol, index); break;
             default:
-                if (!symbol.placements.empty())
+                if (!symbol.placements.empty()) {
                     change(symbol.placements[below(symbol.placements.size())], symbol);
+                }
         }
     }
 
@@ -72,8 +73,9 @@ private:
             case 1: return Fill{rect(), Colour{0x336699}};
             case 2: {
                 std::string text;
-                for (int count = amount(); count > 0; --count)
+                for (int count = amount(); count > 0; --count) {
                     text += anyOf(std::string("W7 \n\xff"), random);
+                }
                 return TextField{{text, {.size = number(), .outlineWidth = number()}}, rect()};
             }
             default: return Group{};

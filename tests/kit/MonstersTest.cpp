@@ -25,9 +25,10 @@ void expectNoJumpAtTheSeam(const Symbol& act) {
                 track.property == Property::scaleX || track.property == Property::scaleY;
             const double unseen = scales ? 0.001 : 0.1;
             double largestStep = 0;
-            for (int frame = 1; frame < act.frames; ++frame)
+            for (int frame = 1; frame < act.frames; ++frame) {
                 largestStep =
                     std::max(largestStep, std::abs(track.at(frame + 1) - track.at(frame)));
+            }
             EXPECT_LE(std::abs(track.at(1) - track.at(act.frames)), 1.5 * largestStep + unseen);
         }
     }

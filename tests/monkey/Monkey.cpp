@@ -124,8 +124,9 @@ void Monkey::playToTheEnd() {
         tally.events += finger.step();
         pass(1);
     }
-    if (inAnItem() && !isRhyme)
+    if (inAnItem() && !isRhyme) {
         throw std::runtime_error("dead screen: the game cannot be finished");
+    }
 }
 
 // The one it knows least, so that a short run gets everywhere too.

@@ -55,8 +55,9 @@ struct Baking : testing::Test {
     static std::map<std::string, std::string> resultIn(const TemporaryFolder& folder) {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(folder / "out")) {
-            if (entry.is_regular_file())
+            if (entry.is_regular_file()) {
                 files[entry.path().lexically_relative(folder / "out")] = readFile(entry);
+            }
         }
         return files;
     }
@@ -182,8 +183,9 @@ TEST(Builder, StoresLikeSymbolsOnceAndSampledMotionWithFewKeys) {
     ASSERT_EQ(file->symbols.size(), 3);
     const Track& track = file->symbols[1].placements[0].tracks[0];
     EXPECT_LT(track.keys.size(), 50);
-    for (int step = 0; step <= 200; ++step)
+    for (int step = 0; step <= 200; ++step) {
         EXPECT_NEAR(track.at(step + 1), swing(step / 200.0), 0.101);
+    }
 }
 
 TEST(Builder, FlattensASceneIntoOnePictureThatLooksTheSame) {

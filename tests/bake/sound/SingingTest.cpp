@@ -62,8 +62,9 @@ TEST(Song, WordsThatDoNotFitStopTheBake) {
 void expectInTune(const Song::Note& note, const std::vector<Pitch>& readings) {
     std::vector<double> errors;  // in semitones
     for (const auto& [time, hertz] : readings) {
-        if (time >= note.start && time < note.end)
+        if (time >= note.start && time < note.end) {
             errors.push_back(12 * std::log2(hertz / note.hertz()));
+        }
     }
     ASSERT_GE(errors.size(), 8) << "hardly sung, at " << note.start.count();
     std::ranges::sort(errors);
