@@ -52,9 +52,9 @@ Motion fadeOut(int first, int last) {
     return {{{Property::alpha, {{first, 1}, {last, 0}}}}};
 }
 
-Motion slideIn(int first, int last, Point from) {
-    return {{{Property::x, {{first, from.x}, {last, 0, Ease::backOut}}},
-             {Property::y, {{first, from.y}, {last, 0, Ease::backOut}}}}};
+Motion slideIn(int first, int last, Point from, Ease ease) {
+    return {{{Property::x, {{first, from.x}, {last, 0, ease}}},
+             {Property::y, {{first, from.y}, {last, 0, ease}}}}};
 }
 
 Motion hop(int first, int last, double height) {

@@ -13,7 +13,7 @@ Motion popOut(int first, int last);
 Motion fadeIn(int first, int last);
 Motion fadeOut(int first, int last);
 // Arrives from a place this far away.
-Motion slideIn(int first, int last, Point from);
+Motion slideIn(int first, int last, Point from, Ease ease = Ease::backOut);
 
 // These heights, as factors; what gets lower gets wider, as if it kept its volume.
 Motion squashing(const Keyframes& heights);

@@ -87,11 +87,6 @@ Motion onEach(const std::vector<int>& frames, const std::function<Motion(int)>& 
     return all;
 }
 
-Motion arriving(int first, int last, Point from, Ease ease) {
-    return {{{Property::x, {{first, from.x}, {last, 0, ease}}},
-             {Property::y, {{first, from.y}, {last, 0, ease}}}}};
-}
-
 Art standing(const std::string& name, double height) {
     const double side = std::max(smallestTarget, 0.7 * height);
     const Art figure;

@@ -49,8 +49,6 @@ private:
 Art inTurn(const Cues& cues, const std::vector<std::pair<int, Art>>& looks);
 // The same motion on each of these frames.
 Motion onEach(const std::vector<int>& frames, const std::function<Motion(int)>& motion);
-// From this far away to where it is placed.
-Motion arriving(int first, int last, Point from, Ease ease = Ease::quadOut);
 
 // A Noto picture with its origin underneath, which is easy to hit however thin it is.
 Art standing(const std::string& name, double height);

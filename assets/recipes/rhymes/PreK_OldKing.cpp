@@ -159,7 +159,7 @@ Art kitchen(const Cues& cues) {
              {no, Act::sad},
              {no + 45, Act::idle}})
         .at(byThePot)
-        .with(arriving(1, arrives, {-400, 0}, Ease::linear));
+        .with(slideIn(1, arrives, {-400, 0}, Ease::linear));
     addNoCrown(page, cues, byThePot);
     return page.finished();
 }
@@ -195,7 +195,7 @@ Art moat(const Cues& cues) {
 
     const int last = cues.frames();
     const Motion voyage =
-        arriving(1, arrives, {-330, 0}) +
+        slideIn(1, arrives, {-330, 0}, Ease::quadOut) +
         Motion{{{Property::y, sampled(1, last, [](double t) { return 3 * std::sin(t * 50); })}}};
     addKing(page, cues,
             {{1, Act::peek},
@@ -263,7 +263,7 @@ Art tower(const Cues& cues) {
              {told, Act::holdUp},
              {head + 8, Act::cheer}})
         .at(onTheRoof)
-        .with(arriving(12, arrives, {-256, -12}, Ease::linear) + fadeIn(1, 12))
+        .with(slideIn(12, arrives, {-256, -12}, Ease::linear) + fadeIn(1, 12))
         .scale({{12, 0.6}, {arrives - 20, 1}});
     page.add(starBurst()).at(crown).from(told);
     page.add(sparkles()).at(crown).from(head);

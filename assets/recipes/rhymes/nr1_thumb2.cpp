@@ -62,7 +62,7 @@ Art tethered(const Hue& hue, const Art& face = Art(), int frames = 1,
 // Down from the sky at the start, and off again at the end while there is a balloon to lift him.
 Motion flight(const Cues& cues, bool leaves) {
     const int takesOff = cues.endOfLine(4) + 10;
-    const Motion landing = arriving(1, cues.line(1) - 2, {-260, -300});
+    const Motion landing = slideIn(1, cues.line(1) - 2, {-260, -300}, Ease::quadOut);
     if (!leaves) return landing;
     return landing + Motion{{{Property::x, {{takesOff, 0}, {takesOff + 34, 260, Ease::quadIn}}},
                              {Property::y, {{takesOff, 0}, {takesOff + 34, -620, Ease::quadIn}}}}};
@@ -181,10 +181,10 @@ Art shore(const Cues& cues) {
     page.figure("whale", whale(104), {"water/Splash"}).at(350, 84);
     page.animal("flamingo", 136, {70, 206}, "birds/Quack");
     const Art crab = looping(standing("crab", 124), 20, sway, 3);
-    page.shadow({250, 240}, 130).with(arriving(cues.line(2), given, {400, 0}));
+    page.shadow({250, 240}, 130).with(slideIn(cues.line(2), given, {400, 0}, Ease::quadOut));
     page.figure("crab", crab, {"animals/Claws"})
         .at(250, 240)
-        .with(arriving(cues.line(2), given, {400, 0}) + delighted(given));
+        .with(slideIn(cues.line(2), given, {400, 0}, Ease::quadOut) + delighted(given));
 
     const auto balloons =
         addPipsVisit(page, cues, {{green, pink, blue, yellow}, 0, given, {226, 140}});
@@ -205,7 +205,7 @@ Art snow(const Cues& cues) {
         .mirrored()
         .with(hop(gust, gust + 22, 30));
     const Motion waddle =
-        arriving(gust, cues.line(3) + 10, {110, -60}, Ease::linear) + popIn(gust - 8, gust + 4);
+        slideIn(gust, cues.line(3) + 10, {110, -60}, Ease::linear) + popIn(gust - 8, gust + 4);
     page.shadow({256, 240}, 120).with(waddle);
     page.figure("penguin", looping(standing("penguin", 150), 22, sway, 4), {"birds/Quack"})
         .at(256, 240)
@@ -220,7 +220,7 @@ Art snow(const Cues& cues) {
         const Art falling(150);
         falling.add(drawing("scenery/snowflake"))
             .scaled(1.3)
-            .with(arriving(1, 150, {-180, -480}, Ease::linear) + fadeIn(1, 10) + fadeOut(135, 150));
+            .with(slideIn(1, 150, {-180, -480}, Ease::linear) + fadeIn(1, 10) + fadeOut(135, 150));
         page.add(falling).at(-400 + 115 * flake, 200).startingAt(1 + flake * 67 % 150);
     }
     return page.finished();

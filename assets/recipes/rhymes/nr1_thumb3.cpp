@@ -153,7 +153,7 @@ Art bay(const Cues& cues) {
         .with(hop(cues.line(4), cues.line(4) + 30, 60));
 
     const Motion voyage =
-        arriving(1, cues.endOfLine(1), {720, 0}) +
+        slideIn(1, cues.endOfLine(1), {720, 0}, Ease::quadOut) +
         Motion{{{Property::y,
                  sampled(1, cues.frames(), [](double t) { return 5 * std::sin(t * 58); })}}};
     const Art mast;
@@ -196,7 +196,7 @@ Art railway(const Cues& cues) {
         .with(hop(cues.line(4), cues.line(4) + 20, 24));
 
     const std::vector clacks = beats(cues.word(2, "clicky"), 3);
-    const Motion journey = arriving(1, cues.endOfLine(1), {-660, 0}) +
+    const Motion journey = slideIn(1, cues.endOfLine(1), {-660, 0}, Ease::quadOut) +
                            onEach(clacks, [](int at) { return bounce(at, at + 9, 8); });
     page.figure("momo", onlooker(Species::momo, cues), {"laugh/Giggle"})
         .at(engine + Point{-60, -84})
@@ -209,7 +209,7 @@ Art railway(const Cues& cues) {
         .with(journey);
     const Art puff(45);
     puff.add(prop("steam"))
-        .with(arriving(1, 45, {50, 110}) + fadeOut(25, 45))
+        .with(slideIn(1, 45, {50, 110}, Ease::quadOut) + fadeOut(25, 45))
         .scale({{1, 0.4}, {45, 1.5}});
     for (const int start : {1, 16, 31}) {
         page.add(puff).at(engine + Point{40, -296}).startingAt(start).with(journey);
@@ -249,7 +249,7 @@ Art rooftops(const Cues& cues) {
                 {"Sfx/SfxWindChime1", Answer::wobbles})
         .at(0, 2)
         .scaled(heroScale)
-        .with(arriving(1, cues.word(1, "lighting"), {320, -330}))
+        .with(slideIn(1, cues.word(1, "lighting"), {320, -330}, Ease::quadOut))
         .scale({{1, 0.4}, {cues.word(1, "lighting"), 1}, {makesRoom, 1}, {makesRoom + 20, 0.78}})
         .y({{makesRoom, 0}, {makesRoom + 20, -38}});
     for (const int at : {cues.word(1, "night"), cues.word(2, "shining"), cues.word(2, "bright")}) {
