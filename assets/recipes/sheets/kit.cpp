@@ -115,6 +115,7 @@ void addScreens(Page& page) {
                           screenOf(over(places::space(), still(starShower(), 20))),
                           screenOf(places::beach()), screenOf(places::snow())});
     std::vector<Art> wipes;
+    wipes.reserve(allWipes.size());
     for (const Wipe kind : allWipes) wipes.push_back(screenOf(still(wipe(kind), 30)));
     page.addRow(quarter, wipes);
 }
