@@ -31,6 +31,7 @@ Art peeks(Species species, const std::vector<Art>& cards) {
 
 peekaboo::Hider hider(Species species, const std::vector<Art>& cards) {
     std::vector<Art> found;
+    found.reserve(cards.size());
     for (const Art& shown : cards) found.push_back(peekaboo::showing(species, shown));
     return {peeks(species, cards), states(found)};
 }
