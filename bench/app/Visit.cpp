@@ -122,7 +122,7 @@ void flick(Visitor& visitor, int direction, std::vector<double>& frames) {
 
 // In real time, as a percentage of a core.
 double cpuAtRest(Visitor& visitor) {
-    constexpr Millis settling = 1s, length = 4s;
+    constexpr Millis settling = 2s, length = 4s;
     visitor.app.run(settling);
     const Millis before = processCpuTime();
     visitor.app.run(length);

@@ -1,5 +1,7 @@
 #include "platform/MemoryTidier.hpp"
 
+#include <algorithm>
+
 #include "runtime/Time.hpp"
 
 #ifdef __GLIBC__
@@ -8,24 +10,36 @@
 
 namespace vombu::platform {
 
-MemoryTidier::MemoryTidier() {
 #ifdef __GLIBC__
+
+MemoryTidier::MemoryTidier() {
     // One heap for all threads and all sizes, which shrinks only when it is told to.
     constexpr int largestFromHeap = 32 << 20;  // the most that the library allows
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, largestFromHeap);
     mallopt(M_TRIM_THRESHOLD, -1);
-#endif
 }
 
 void MemoryTidier::afterFrame(bool drawn) {
     constexpr Frames interval = 1s;
+    constexpr std::size_t much = 8 << 20;
     if (!drawn && framesUntidy == 0) return;
-    if (++framesUntidy < interval.count()) return;
-    framesUntidy = 0;
-#ifdef __GLIBC__
+    framesStill = drawn ? 0 : framesStill + 1;
+    if (++framesUntidy % interval.count() != 0) return;
+
+    const std::size_t inUse = mallinfo2().uordblks;
+    mostInUse = std::max(mostInUse, inUse);
+    if (framesStill < interval.count() && mostInUse - inUse < much) return;
     malloc_trim(0);
-#endif
+    mostInUse = inUse;
+    framesUntidy = 0;
 }
+
+#else
+
+MemoryTidier::MemoryTidier() = default;
+void MemoryTidier::afterFrame(bool) {}
+
+#endif
 
 }  // namespace vombu::platform
