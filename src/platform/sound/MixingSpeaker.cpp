@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,6 +13,9 @@
 
 namespace vombu::platform {
 namespace {
+
+// Room for effects would be set aside in each of the mixer's many voices.
+constexpr std::array<ALCint, 3> noEffects{ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 // Looking for a device makes the system's sound libraries print a screenful when there is none.
 class MutedStderr {
@@ -36,8 +40,8 @@ struct MixingSpeaker::Output {
     ~Output() { alcMakeContextCurrent(nullptr); }
 
     Owned<ALCdevice, alcCloseDevice> device{alcOpenDevice(nullptr)};
-    Owned<ALCcontext, alcDestroyContext> context{device ? alcCreateContext(device.get(), nullptr)
-                                                        : nullptr};
+    Owned<ALCcontext, alcDestroyContext> context{
+        device ? alcCreateContext(device.get(), noEffects.data()) : nullptr};
 };
 
 class MixingSpeaker::Voice {
