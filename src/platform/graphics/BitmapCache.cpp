@@ -24,6 +24,9 @@ double pixelsOf(const Picture& picture, double scale = 1) {
 }  // namespace
 
 struct BitmapCache::Entry {
+    Entry(double scale, double pixels, long frame)
+        : scale(scale), pixels(pixels), lastNeeded(frame) {}
+
     // Whoever needs the bitmap first makes it, worker or not; the other waits or moves on.
     void finish() {
         std::call_once(made, [this] {
@@ -31,9 +34,9 @@ struct BitmapCache::Entry {
         });
     }
 
-    double scale = 1;
-    double pixels = 0;
-    long lastNeeded = 0;
+    double scale;
+    double pixels;
+    long lastNeeded;
     std::function<Bitmap()> make;
     std::once_flag made;
     std::vector<std::shared_ptr<const Bitmap>> sizes;  // each half the one before
