@@ -138,21 +138,15 @@ Art slots(const Theme& theme, int category) {
     return seats;
 }
 
-Art emptyCoach(const Load& load, const std::string& crest) {
-    const auto& [left, middle, right] = load.category.sign;
-    const Art coach;
-    coach.add(drawing("games/train/coach", load.coach,
-                      {{"habitat", load.category.habitat}, {"crest", crest}}));
-    coach.add(drawing(left)).at(-57, -198).height(41);
-    coach.add(drawing(right)).at(57, -198).height(41);
-    coach.add(drawing(middle)).at(0, -208).height(60);
-    return coach;
+Art emptyCoach(const Load& load) {
+    return drawing("games/train/coach",
+                   {{"build", load.coach}, {"habitat", load.category.habitat}});
 }
 
 Art coach(const Theme& theme, int number) {
     const Art looks = Art(2).startsStopped();
     for (int category = 1; category <= 2; ++category) {
-        looks.add(emptyCoach(theme.loads.at(category - 1), theme.crest)).on(category);
+        looks.add(emptyCoach(theme.loads.at(category - 1))).on(category);
         looks.add("BG", slots(theme, category)).on(category);
     }
     const std::string digit = std::to_string(number);

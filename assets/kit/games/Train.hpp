@@ -9,7 +9,7 @@ namespace vombu::art::train {
 
 struct Load {
     const Category& category;
-    Hue coach;
+    std::string coach;   // its build, from games/train/coaches
     std::string emblem;  // the drawing that stands for it in the menu
 };
 
@@ -18,7 +18,6 @@ struct Theme {
     // Its rail is at y = 120. The zoom shows x from -500 to 250 of it, above and below the coaches.
     Art landscape;
     Hue engine, trim;
-    std::string crest;  // the outline of the signboards, from games/train/coach
     Species driver;
     std::array<Load, 2> loads;  // categories 1 and 2
     int oddCategory;            // of the pieces o1 and o3

@@ -16,14 +16,12 @@ Picture own(const std::string& word, const std::string& name) {
 const Category airways{
     "Airways",
     "sky",
-    {"noto/helicopter", "noto/airplane", "games/train/hot-air-balloon"},
     {{{noto("airplane"), own("hot air balloon", "hot-air-balloon"), noto("rocket")},
       {noto("helicopter"), own("airship", "airship"), noto("small plane", "small-airplane")}}}};
 
 const Category roadways{
     "Roadways",
     "road",
-    {"noto/bicycle", "noto/bus", "noto/automobile"},
     {{{noto("car", "automobile"), noto("fire truck", "fire-engine"), noto("bicycle"), noto("taxi"),
        noto("police car", "police-car")},
       {noto("bus"), noto("truck", "delivery-truck"), noto("motorcycle"), noto("ambulance")}}}};
@@ -31,7 +29,6 @@ const Category roadways{
 const Category summer{
     "Summer",
     "beach",
-    {"games/train/beach-ball", "noto/sun", "noto/umbrella-on-ground"},
     {{{noto("sunglasses"), own("beach ball", "beach-ball"), noto("swimsuit", "one-piece-swimsuit"),
        noto("sun hat", "womans-hat")},
       {noto("swim shorts", "shorts"), noto("beach umbrella", "umbrella-on-ground"),
@@ -40,33 +37,28 @@ const Category summer{
 const Category winter{
     "Winter",
     "snow",
-    {"noto/snowflake", "noto/snowman-without-snow", "games/train/woolly-hat"},
     {{{noto("snowman", "snowman-without-snow"), noto("scarf"), noto("sled"),
        own("mittens", "mittens")},
       {own("winter hat", "woolly-hat"), noto("snowflake"), noto("ice skate", "ice-skate")}}}};
 
 const Category woodlandAnimals{"Land Animals",
                                "meadow",
-                               {"noto/rabbit", "noto/deer", "noto/hedgehog"},
                                {{{noto("rabbit"), noto("deer"), noto("dog"), noto("chipmunk")},
                                  {noto("hedgehog"), noto("horse"), noto("cat"), noto("raccoon")}}}};
 
 const Category landAnimals{"Land Animals",
                            "meadow",
-                           {"noto/tiger", "noto/giraffe", "noto/camel"},
                            {{{noto("giraffe"), noto("monkey"), noto("cat"), noto("kangaroo")},
                              {noto("camel"), noto("zebra"), noto("tiger"), noto("rabbit")}}}};
 
 const Category birds{
     "Birds",
     "branch",
-    {"noto/bird", "noto/parrot", "noto/owl"},
     {{{noto("parrot"), noto("eagle"), noto("blackbird", "black-bird"), noto("dove")},
       {noto("owl"), noto("bluebird", "bird"), noto("peacock")}}}};
 
 const Category waterAnimals{"Water Animals",
                             "sea",
-                            {"noto/tropical-fish", "noto/dolphin", "noto/octopus"},
                             {{{noto("fish", "tropical-fish"), noto("whale", "spouting-whale"),
                                noto("jellyfish"), noto("squid")},
                               {noto("dolphin"), noto("octopus"), noto("shark"), noto("lobster")}}}};
@@ -74,7 +66,6 @@ const Category waterAnimals{"Water Animals",
 const Category fruits{
     "Fruits",
     "orchard",
-    {"noto/grapes", "noto/red-apple", "noto/banana"},
     {{{noto("apple", "red-apple"), noto("grapes"), noto("pineapple"), noto("pear"),
        noto("watermelon")},
       {noto("banana"), noto("strawberry"), noto("orange", "tangerine"), noto("cherries")}}}};
@@ -82,7 +73,6 @@ const Category fruits{
 const Category vegetables{
     "Vegetables",
     "patch",
-    {"noto/onion", "noto/broccoli", "noto/carrot"},
     {{{noto("carrot"), noto("potato"), noto("lettuce", "leafy-green"), noto("garlic")},
       {noto("broccoli"), noto("onion"), noto("beet", "root-vegetable"),
        noto("sweet potato", "roasted-sweet-potato")}}}};
@@ -90,14 +80,12 @@ const Category vegetables{
 const Category farmAnimals{
     "Farm Animals",
     "farm",
-    {"noto/pig", "noto/cow", "noto/rooster"},
     {{{noto("cow"), noto("sheep", "ewe"), noto("rooster")},
       {noto("pig"), noto("horse"), noto("goat"), noto("chick", "baby-chick")}}}};
 
 const Category wildAnimals{
     "Wild Animals",
     "savannah",
-    {"noto/zebra", "noto/lion", "noto/elephant"},
     {{{noto("lion"), noto("giraffe"), noto("gorilla"), noto("hippo", "hippopotamus")},
       {noto("elephant"), noto("tiger"), noto("zebra"), noto("rhino", "rhinoceros")}}}};
 

@@ -16,9 +16,8 @@ using Pictures = std::vector<Picture>;
 // Every picture belongs to its category beyond argument, whichever other it is set against.
 struct Category {
     std::string name;
-    std::string habitat;              // the view in its coach, from games/train/habitats
-    std::array<std::string, 3> sign;  // the drawings on its coach's roof
-    std::array<Pictures, 2> pieces;   // what each of its two tray pieces can show
+    std::string habitat;             // the view in its coach, from games/train/habitats
+    std::array<Pictures, 2> pieces;  // what each of its two tray pieces can show
 };
 
 extern const Category airways, roadways, summer, winter, woodlandAnimals, landAnimals, birds,

@@ -22,10 +22,9 @@ void PreK_AnimalsVsBirds(Studio& studio) {
                              .landscape = autumnWood(),
                              .engine = blue,
                              .trim = red,
-                             .crest = "leaf",
                              .driver = Species::momo,
-                             .loads = {{{train::woodlandAnimals, green, "noto/rabbit"},
-                                        {train::birds, purple, "noto/owl"}}},
+                             .loads = {{{train::woodlandAnimals, "log-cabin", "noto/rabbit"},
+                                        {train::birds, "aviary", "noto/owl"}}},
                              .oddCategory = 1,
                              .dragHandCoach = 2}));
 }

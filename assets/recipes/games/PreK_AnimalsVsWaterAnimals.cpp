@@ -23,10 +23,9 @@ void PreK_AnimalsVsWaterAnimals(Studio& studio) {
                              .landscape = harbour(),
                              .engine = yellow,
                              .trim = blue,
-                             .crest = "shell",
                              .driver = Species::ollie,
-                             .loads = {{{train::waterAnimals, teal, "noto/dolphin"},
-                                        {train::landAnimals, red, "noto/giraffe"}}},
+                             .loads = {{{train::waterAnimals, "aquarium", "noto/dolphin"},
+                                        {train::landAnimals, "den", "noto/giraffe"}}},
                              .oddCategory = 2,
                              .dragHandCoach = 2}));
 }

@@ -22,10 +22,9 @@ void PreK_FarmVsWild(Studio& studio) {
                              .landscape = farmAndSavannah(),
                              .engine = green,
                              .trim = orange,
-                             .crest = "barn",
                              .driver = Species::zib,
-                             .loads = {{{train::wildAnimals, yellow, "noto/lion"},
-                                        {train::farmAnimals, red, "noto/cow"}}},
+                             .loads = {{{train::wildAnimals, "safari-wagon", "noto/lion"},
+                                        {train::farmAnimals, "barn", "noto/cow"}}},
                              .oddCategory = 2,
                              .dragHandCoach = 2}));
 }

@@ -21,10 +21,9 @@ void PreK_FruitsVsVegetables(Studio& studio) {
                              .landscape = orchard(),
                              .engine = purple,
                              .trim = yellow,
-                             .crest = "scroll",
                              .driver = Species::pip,
-                             .loads = {{{train::fruits, red, "noto/red-apple"},
-                                        {train::vegetables, green, "noto/carrot"}}},
+                             .loads = {{{train::fruits, "basket", "noto/red-apple"},
+                                        {train::vegetables, "crate", "noto/carrot"}}},
                              .oddCategory = 1,
                              .dragHandCoach = 1}));
 }

@@ -23,10 +23,9 @@ void PreK_RoadwaysVsAirways(Studio& studio) {
                              .landscape = town(),
                              .engine = red,
                              .trim = yellow,
-                             .crest = "steps",
                              .driver = Species::tok,
-                             .loads = {{{train::airways, blue, "noto/airplane"},
-                                        {train::roadways, orange, "noto/automobile"}}},
+                             .loads = {{{train::airways, "hangar", "noto/airplane"},
+                                        {train::roadways, "garage", "noto/automobile"}}},
                              .oddCategory = 2,
                              .dragHandCoach = 1}));
 }

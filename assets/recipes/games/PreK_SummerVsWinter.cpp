@@ -22,10 +22,9 @@ void PreK_SummerVsWinter(Studio& studio) {
                              .landscape = twoSeasons(),
                              .engine = teal,
                              .trim = pink,
-                             .crest = "cloud",
                              .driver = Species::lulu,
-                             .loads = {{{train::summer, orange, "noto/sun"},
-                                        {train::winter, blue, "noto/snowman-without-snow"}}},
+                             .loads = {{{train::summer, "beach-hut", "noto/sun"},
+                                        {train::winter, "igloo", "noto/snowman-without-snow"}}},
                              .oddCategory = 1,
                              .dragHandCoach = 2}));
 }

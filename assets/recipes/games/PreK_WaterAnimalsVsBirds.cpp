@@ -21,10 +21,9 @@ void PreK_WaterAnimalsVsBirds(Studio& studio) {
                              .landscape = lakeside(),
                              .engine = orange,
                              .trim = teal,
-                             .crest = "dome",
                              .driver = Species::vombu,
-                             .loads = {{{train::waterAnimals, blue, "noto/tropical-fish"},
-                                        {train::birds, pink, "noto/parrot"}}},
+                             .loads = {{{train::waterAnimals, "submarine", "noto/tropical-fish"},
+                                        {train::birds, "birdhouse", "noto/parrot"}}},
                              .oddCategory = 1,
                              .dragHandCoach = 2}));
 }
