@@ -1,7 +1,6 @@
 #include "kit/games/Asteroids.hpp"
 
 #include "kit/Effects.hpp"
-#include "kit/Interface.hpp"
 #include "kit/Motions.hpp"
 #include "kit/Numerals.hpp"
 
@@ -77,10 +76,10 @@ Art blast(const Theme& theme) {
 Art board(const Theme& theme) {
     constexpr double width = 620, height = 0.15 * screenHeight;
     const Art que;
-    que.add("q_text", textField("", inkText(31), {-124, 20, 400, height - 40}));
+    que.add("q_text", textField("", whiteText(35, purple), {-108, 17, 408, 56}));
     const Art whole = Art().box({-width / 2, 0, width, height});
-    whole.add(panel(width, height, theme.hue)).at(0, height / 2);
-    whole.add("example", theme.example).at(-206, height / 2);
+    whole.add(drawing("games/asteroids/console", theme.hue));
+    whole.add("example", theme.example).at(-222, 56);
     whole.add("que", que);
     return whole;
 }
@@ -93,14 +92,20 @@ Art rock(const Rock& look) {
 
 Art craft(const std::string& name, Species pilot) {
     constexpr int frames = 60;
+    // It overhangs its box, and sits low in it to keep its canopy out of the upper lane.
+    constexpr double size = 1.25;
+    constexpr Point middle{16, 36};
     const Motion hover = floating(1, frames + 1, 6);
     const Art whole = Art(frames).box(Rect::centred(240, 0.17 * screenHeight));
     const Art exhaust(10);
     exhaust.add(drawing(name + "#exhaust")).with(pulse(1, 11, 0.12));
-    whole.add(exhaust).with(hover);
-    whole.add(drawing(name + "#back")).with(hover);
-    whole.add("pilot", host(pilot, {.shadow = false})).at(3, -2).height(106).with(hover);
-    whole.add(drawing(name + "#front")).with(hover);
+    whole.add(exhaust).at(middle).scaled(size).with(hover);
+    whole.add(drawing(name + "#back")).at(middle).scaled(size).with(hover);
+    whole.add("pilot", host(pilot, {.shadow = false}))
+        .at(middle + Point{3, -2} * size)
+        .height(106 * size)
+        .with(hover);
+    whole.add(drawing(name + "#front")).at(middle).scaled(size).with(hover);
     return whole;
 }
 

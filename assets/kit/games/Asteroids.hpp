@@ -21,7 +21,7 @@ struct Theme {
     Hue hue;                  // of the beam and the board
     std::vector<Art> beads;   // what the beam is strung with, about 50 across
     Art blast;                // of `blastFrames`; the bursting rock is added to it
-    Art example;              // on the board, beside the words, in a space 150 by 70
+    Art example;              // on the board, beside the words, in a space 180 by 90
     Art victory;              // of `victoryFrames`
 };
 

@@ -17,7 +17,7 @@ using asteroids::Rock;
 
 const std::vector<Rock> sweets{{red, "pebbly", "swirl"},   {purple, "lumpy", "icing"},
                                {orange, "lumpy", "chips"}, {blue, "craggy", "stripes"},
-                               {green, "pebbly", "swirl"}, {pink, "craggy", "icing"},
+                               {green, "pebbly", "swirl"}, {teal, "craggy", "icing"},
                                {red, "lumpy", "stripes"},  {blue, "pebbly", "icing"}};
 constexpr const char* saucer = "games/asteroids/saucer";
 
@@ -40,22 +40,26 @@ Art gumBubble(const Hue& hue) {
 Art countInABubble() {
     constexpr int frames = asteroids::blastFrames;
     const Art count;
-    count.add(gumBubble(purple));
-    count.add("txt", textField("", whiteText(124, purple), Rect::centred(150, 170)));
+    count.add(gumBubble(blue));
+    count.add("txt", textField("", whiteText(124, blue), Rect::centred(150, 170)));
 
     const Art blast(frames);
     blast.add(balloonPop(pink, 18)).from(2);
     blast.add(bubblePop(20)).scaled(1.3).from(2);
     blast.add("startxt", count)
-        .y({{1, 0}, {frames, -24}})
+        .scaled(1.4)
+        .y({{1, 0}, {frames, -40, Ease::quadOut}})
         .with(popIn(1, 8) + popOut(frames - 5, frames));
     return blast;
 }
 
+// For a child who cannot read the board: the sweets are there to be counted.
 Art threeSweets() {
     const Art row;
     for (int index = 0; index < 3; ++index) {
-        row.add(rock(sweets[index])).at(52 * (index - 1), 0).height(45);
+        const double x = 57 * (index - 1);
+        row.add(rock(sweets[index])).at(x, 24).height(38);
+        row.add(numeral(index + 1, sweets[index].hue)).at(x, -19).height(50);
     }
     return row;
 }
@@ -78,7 +82,7 @@ Art ringOfTen() {
             .from(first)
             .with(popIn(first, first + 8) + leaving);
     }
-    all.add(numeral(count, purple))
+    all.add(numeral(count, yellow))
         .at(middle)
         .height(200)
         .from(shown)
@@ -89,7 +93,7 @@ Art ringOfTen() {
 Art portrait() {
     const Art picture;
     picture.add(drawing("places/candy-planet")).scaled(1.15).at(200, -45);
-    picture.add(asteroids::craft(saucer, Species::zib)).at(-105, 90).scaled(1.7).turned(-8);
+    picture.add(asteroids::craft(saucer, Species::zib)).at(-133, 45).scaled(1.36).turned(-8);
     const Point spots[] = {{-10, -205}, {190, -130}, {210, 90}};
     for (int index = 0; index < 3; ++index) {
         picture.add(rock(sweets[1 + 2 * index])).at(spots[index]).height(175);

@@ -29,8 +29,8 @@ Art comparison(bool bigAsked) {
     for (const bool big : {true, false}) {
         const bool asked = big == bigAsked;
         const Child one = pair.add(asked ? looping(rock(amber), 30, pulse, 0.08) : rock(amber));
-        one.at(big ? -28 : 42, 0).scaled(big ? 0.44 : 0.24);
-        if (!asked) one.faded(0.25);
+        one.at(big ? -36 : 52, 0).scaled(big ? 0.54 : 0.29);
+        if (!asked) one.faded(0.3);
     }
     return pair;
 }
@@ -57,7 +57,7 @@ Art portrait() {
     picture.add(places::still("space")).at(-60, 0);
     picture.add(rock(amber)).at(150, -140).scaled(1.7);
     picture.add(rock(jade)).at(225, 130).scaled(0.75);
-    picture.add(asteroids::craft(rocket, Species::vombu)).at(-70, 125).scaled(1.75).turned(-20);
+    picture.add(asteroids::craft(rocket, Species::vombu)).at(-110, 85).scaled(1.4).turned(-20);
     return picture;
 }
 
