@@ -30,8 +30,9 @@ Clip waitForPicture(GameSession& game) {
     Clip live;
     game.child.waitUntil([&] {
         for (const Clip& picture : picturesOf(game)) {
-            if (picture["og"].visible() && picture["og.btn1"].listensFor(Pointer::press))
+            if (picture["og"].visible() && picture["og.btn1"].listensFor(Pointer::press)) {
                 live = picture;
+            }
         }
         return static_cast<bool>(live);
     });

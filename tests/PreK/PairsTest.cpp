@@ -91,7 +91,7 @@ TEST(MatchTheNumbers, AChildPairsTheNumbersUpToEight) {
             game, [](int number) { return std::to_string(number); },
             [&](const std::vector<Clip>& top) {
                 for (const Clip& card : top) dealt.insert(numberOf(card));
-                EXPECT_EQ(top[2].position(), Point(960, 180));
+                EXPECT_EQ(top[2].position(), (Point{960, 180}));
             });
     }
     EXPECT_THAT(dealt, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
@@ -173,7 +173,9 @@ TEST(MatchTheShapes, AChildHearsEachShapeThatShePairs) {
     GameSession game("PreK_MatchTheShapes");
     playSixRounds(
         game, [&](int number) { return shapes.at(number - 1); },
-        [](const std::vector<Clip>& top) { EXPECT_EQ(top[0].position(), Point(320, 288)); });
+        [](const std::vector<Clip>& top) {
+            EXPECT_EQ(top[0].position(), (Point{320, 288}));
+        });
 }
 
 TEST(MatchThePatterns, EveryThemeComesUpWithItsOwnCardHeight) {

@@ -61,7 +61,7 @@ TEST(PeekabooNumbers, ASecondWrongTapMovesTheCrossButDoesNotKeepItLonger) {
     game.child.wait(200ms);
     game.child.tap(game["wrong2"]);
     EXPECT_TRUE(game["falseTick"].visible());
-    EXPECT_EQ(game["falseTick"].position(), game["wrong2"].position() - Point(10, 0));
+    EXPECT_EQ(game["falseTick"].position(), game["wrong2"].position() - (Point{10, 0}));
     game.child.wait(50ms);
     EXPECT_FALSE(game["falseTick"].visible());
 }

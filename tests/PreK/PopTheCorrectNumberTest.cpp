@@ -85,7 +85,7 @@ TEST(PopTheCorrectNumber, AWrongBalloonAnswersEveryTapUntilItHasGone) {
     game.child.wait(300ms);
     game.child.tapAt(wrong.position() + Point{5, 9});
     EXPECT_EQ(game.child.timesHeard("UhohLady1"), 2);
-    EXPECT_EQ(game["wrong"].position(), wrong.position() + Point(5, 9));
+    EXPECT_EQ(game["wrong"].position(), wrong.position() + (Point{5, 9}));
     game.child.wait(1s);
     EXPECT_FALSE(wrong.visible());
     EXPECT_FALSE(game["wrong"].visible());

@@ -58,8 +58,10 @@ TEST_F(Rendering, SetsDigitsInTheMiddleOfTheirFieldAndShrinksLongTexts) {
         const Bitmap& picture = screen.picture();
         Rect all;
         for (int index = 0; index < std::ssize(picture.pixels); ++index) {
-            if ((picture.pixels[index] & 0xff00) > 0x8000)
-                all = all.united(Rect(index % picture.width, index / picture.width, 1, 1));
+            if ((picture.pixels[index] & 0xff00) > 0x8000) {
+                const int column = index % picture.width, row = index / picture.width;
+                all = all.united({static_cast<double>(column), static_cast<double>(row), 1, 1});
+            }
         }
         return all;
     };

@@ -12,8 +12,9 @@ std::vector<std::pair<std::string, long>> linesShown(Nursery& nursery) {
     const Clip text = nursery.child.see("lyricsText");
     std::string shown;
     nursery.child.waitUntil([&] {
-        if (text.text() != shown)
+        if (text.text() != shown) {
             lines.emplace_back(shown = text.text(), nursery.stage.frame() - 1);
+        }
         return nursery.child.timesSent(rhymes::RhymeCompleted) > 0;
     });
     return lines;

@@ -11,8 +11,9 @@ using shell::AnalyticsLog;
 std::vector<nlohmann::json> entriesIn(const TemporaryFolder& storage) {
     std::istringstream lines(bake::readFile(storage / AnalyticsLog::file.path));
     std::vector<nlohmann::json> entries;
-    for (std::string line; std::getline(lines, line);)
+    for (std::string line; std::getline(lines, line);) {
         entries.push_back(nlohmann::json::parse(line));
+    }
     return entries;
 }
 
