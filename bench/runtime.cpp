@@ -58,8 +58,9 @@ void tickOf500ClipsAnd50Tweens(benchmark::State& state) {
     for (int count = 0; count < 500; ++count) crowd.add(spinning(rectangle({0, 0, 9, 9}, ink), 9));
     const auto clips = on.show(crowd).children();
     Scope scope(on.stage);
-    for (int index = 0; index < 50; ++index)
+    for (int index = 0; index < 50; ++index) {
         scope.tween(clips[index], 10000h).position({500, 500}).scale(2);
+    }
     for ([[maybe_unused]] auto _ : state) on.screen.tick();
 }
 BENCHMARK(tickOf500ClipsAnd50Tweens)->Unit(benchmark::kMicrosecond);

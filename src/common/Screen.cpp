@@ -28,8 +28,9 @@ void Screen::displaySettings(const Stage& stage, Measure measure) {
 }
 
 void Screen::scalingheight(const Clip& clip, double shareOfHeight) const {
-    if (const double height = clip.height(); height > 0)
+    if (const double height = clip.height(); height > 0) {
         clip.scaleBy(shareOfHeight * _height / height);
+    }
 }
 
 void Screen::scalingwidth(const Clip& clip, double shareOfWidth) const {

@@ -103,8 +103,9 @@ std::uint64_t DiskFiles::freeSpace() const {
     // Until something is stored there is no storage folder, so ask the nearest one above it.
     fs::path folder = fs::absolute(storageFolder);
     std::error_code failure;
-    while (!fs::exists(folder, failure) && folder.has_relative_path())
+    while (!fs::exists(folder, failure) && folder.has_relative_path()) {
         folder = folder.parent_path();
+    }
     const fs::space_info space = fs::space(folder, failure);
     return failure ? 0 : space.available;
 }

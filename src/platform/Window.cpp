@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Owned.hpp"
+#include "platform/SdlRect.hpp"
 #include "platform/graphics/GpuRenderer.hpp"
 #include "platform/graphics/SoftwareRenderer.hpp"
 
@@ -79,7 +80,7 @@ public:
     void present(const std::vector<Rect>& changed) const {
         std::vector<SDL_Rect> rects;
         for (const Rect& area : changed) {
-            const SDL_Rect from(area.x, area.y, area.width, area.height);
+            const SDL_Rect from = sdlRectOf(area);
             SDL_Rect& to = rects.emplace_back(from);
             if (standIn.width > 0) SDL_BlitSurface(surfaceOf(standIn).get(), &from, surface(), &to);
         }
@@ -101,10 +102,10 @@ private:
 
 struct Window::Parts {
     // The mouse comes in the window's own units, which a dense display makes larger than pixels.
-    Point mouse(int x, int y) const {
+    Point mouse(double x, double y) const {
         int width = 1;
         SDL_GetWindowSize(window.get(), &width, nullptr);
-        return Point(x, y) * (size.width / width);
+        return Point{x, y} * (size.width / width);
     }
 
     void handleMouse(const SDL_Event& event, Stage& stage) const {
@@ -139,8 +140,9 @@ struct Window::Parts {
     }
 
     void setActive(bool now, Stage& stage) {
-        if (std::exchange(active, now) != now)
+        if (std::exchange(active, now) != now) {
             stage.notify(now ? Notice::activate : Notice::deactivate);
+        }
     }
 
     Video video;
@@ -155,7 +157,7 @@ Window::Window(const Settings& settings, const Font& font) : parts(std::make_uni
     SDL_Window* window = parts->window.get();
     int width = 0, height = 0;
     SDL_GetWindowSizeInPixels(window, &width, &height);
-    parts->size = Size(width, height);
+    parts->size = {static_cast<double>(width), static_cast<double>(height)};
 
     if (settings.renderer == Drawing::automatic ? hasGpu() : settings.renderer == Drawing::gpu) {
         parts->renderer = makeGpuRenderer(window, size(), font);

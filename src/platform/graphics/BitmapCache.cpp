@@ -82,15 +82,17 @@ std::shared_ptr<const Bitmap> BitmapCache::bitmapFor(const DrawItem& item) {
     const double neededWidth = std::max(1.0, item.toScreen.stretch() * item.area.width);
     std::size_t index = 0;
     while (sizes[index]->width > 2 * neededWidth) {
-        if (++index == sizes.size())
+        if (++index == sizes.size()) {
             sizes.push_back(std::make_shared<Bitmap>(sizes.back()->halved()));
+        }
     }
     return sizes[index];
 }
 
 std::shared_ptr<BitmapCache::Entry> BitmapCache::entryFor(const DrawItem& item) {
-    if (const auto* picture = std::get_if<PicturePtr>(&item.source))
+    if (const auto* picture = std::get_if<PicturePtr>(&item.source)) {
         return entryFor(*picture, item);
+    }
     const auto* text = std::get_if<std::shared_ptr<const Lettering>>(&item.source);
     return text ? entryFor(*text, item.toScreen.stretch()) : nullptr;
 }

@@ -69,7 +69,7 @@ void paint(const Canvas& target, const Rect& area, const Paint& paint) {
     if (!paint.bitmap) {
         return composite(target, area, solid(paint.colour.value_or(Colour{}), paint.alpha), {}, {});
     }
-    const Rect whole(0, 0, target.width, target.height);
+    const Rect whole{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
     const Rect reach = paint.toTarget(paint.bitmap->rect()).intersected(whole).rounded();
     const Point origin{reach.x, reach.y};
     const Image image = transformed(paint, origin);
@@ -87,7 +87,8 @@ std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas) {
     std::vector<pixman_box32_t> boxes;
     boxes.reserve(areas.size());
     for (const Rect& area : areas) {
-        boxes.push_back(pixman_box32_t(area.x, area.y, area.right(), area.bottom()));
+        boxes.push_back({static_cast<int>(area.x), static_cast<int>(area.y),
+                         static_cast<int>(area.right()), static_cast<int>(area.bottom())});
     }
     pixman_region32_t region;
     pixman_region32_init_rects(&region, boxes.data(), boxes.size());
@@ -97,7 +98,8 @@ std::vector<Rect> withoutOverlaps(const std::vector<Rect>& areas) {
     std::vector<Rect> rects;
     rects.reserve(count);
     for (const pixman_box32_t& box : std::span(first, count)) {
-        rects.push_back(Rect(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1));
+        const double left = box.x1, top = box.y1;
+        rects.push_back({left, top, box.x2 - left, box.y2 - top});
     }
     pixman_region32_fini(&region);
     return rects;

@@ -106,8 +106,9 @@ Bitmap Font::render(const Lettering& lettering, double scale) const {
             const double slack = bitmap.width - shape.width - 2 * margin;
             const Point at{std::round(margin + slack * shareToTheLeft(format.align)),
                            std::round(top)};
-            if (shape.width > 0)
+            if (shape.width > 0) {
                 paint(bitmap, bitmap.rect(), {&shape, Matrix::translation(at), colour});
+            }
             top += lineHeight * size;
         }
     };

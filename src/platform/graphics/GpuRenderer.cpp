@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/Owned.hpp"
+#include "platform/SdlRect.hpp"
 
 namespace vombu::platform {
 namespace {
@@ -58,13 +59,13 @@ private:
         const auto corner = [&](float u, float v) {
             const Point at = toScreen(Point{area.x + u * area.width, area.y + v * area.height});
             return SDL_Vertex{
-                SDL_FPoint(at.x, at.y),
+                {static_cast<float>(at.x), static_cast<float>(at.y)},
                 {level(colour.red()), level(colour.green()), level(colour.blue()), level(255)},
                 {u, v}};
         };
         const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
         constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-        const SDL_Rect bounds(item.bounds.x, item.bounds.y, item.bounds.width, item.bounds.height);
+        const SDL_Rect bounds = sdlRectOf(item.bounds);
         SDL_RenderSetClipRect(gpu.get(), &bounds);
         SDL_RenderGeometry(gpu.get(), texture, corners.data(), corners.size(), triangles.data(),
                            triangles.size());

@@ -36,8 +36,9 @@ void Workers::share(std::size_t count, const std::function<void(std::size_t)>& j
             progress->undone.count_down();
         }
     };
-    for (std::size_t taking = 1; taking < count && taking <= threads.size(); ++taking)
+    for (std::size_t taking = 1; taking < count && taking <= threads.size(); ++taking) {
         add(takePart);
+    }
     takePart();
     progress->undone.wait();
 }

@@ -13,6 +13,8 @@ namespace vombu::platform {
 constexpr auto maxLength = 20min;
 
 struct Mp3Stream::Decoder {
+    explicit Decoder(std::string_view mp3) : mp3(mp3) {}
+
     static ssize_t read(void* self, void* to, std::size_t wanted) {
         Decoder& from = *static_cast<Decoder*>(self);
         const std::size_t count = from.mp3.copy(static_cast<char*>(to), wanted, from.offset);

@@ -46,8 +46,9 @@ void PointerRouter::press(Point at, std::int64_t finger) {
     holder = finger;
     moveTo(at);
     const Clip target = targetAt(at);
-    for (Clip clip = target; clip; clip = clip.parent())
+    for (Clip clip = target; clip; clip = clip.parent()) {
         pressed.push_back(clip.node().weak_from_this());
+    }
     send(Pointer::press, target);
 }
 
