@@ -38,7 +38,9 @@ TEST_F(MatchTheNumberCards, AChildClearsSixPairs) {
     ASSERT_EQ(pairs.size(), 6);
     const int look = pairs.begin()->second[0]["frm"].currentFrame();
 
-    for (const auto& [word, cards] : pairs) {
+    for (const auto& pair : pairs) {
+        const std::string& word = pair.first;
+        const std::vector<Clip>& cards = pair.second;
         ASSERT_EQ(cards.size(), 2);
         child.forgetSounds();
         for (const Clip& card : cards) {

@@ -33,8 +33,10 @@ struct Archery : GameSession {
         return {numberIn(bubbles[0]), numberIn(bubbles[1]), numberIn(bubbles[2])};
     }
     Clip bubble(bool rightOne) const {
-        return root[*std::ranges::find_if(
-            bubbles, [&](const char* one) { return (numberIn(one) == asked()) == rightOne; })];
+        for (const char* one : bubbles) {
+            if ((numberIn(one) == asked()) == rightOne) return root[one];
+        }
+        throw std::runtime_error("there is no such bubble");
     }
     Point archer() const { return root["player"].position(); }
 

@@ -123,12 +123,14 @@ TEST(Fetch, EachKindHasItsOwnPathsAndFolder) {
     for (const auto& [name, selector, bucket, fallback, folder] : kinds) {
         DownloadSession on;
         const std::string scripts = "/content/VombuMathZip/", zip = name + ".zip";
-        on.server.on(scripts + fallback + zip, text(zipOf({{name + "/SWF/a.clip", "a"}})));
+        const std::string inBucket = bucket + zip, inFallback = fallback + zip;
+        const std::string clip = name + "/SWF/a.clip";
+        on.server.on(scripts + inFallback, text(zipOf({{clip, "a"}})));
         on.download(name);
         EXPECT_THAT(on.server.takeRequests(),
-                    ElementsAre("/probe1", scripts + selector, "/bucket/" + bucket + zip,
-                                scripts + fallback + zip));
-        EXPECT_EQ(on.stored(), (Tree{{folder + name + "/SWF/a.clip", "a"}}));
+                    ElementsAre("/probe1", scripts + selector, "/bucket/" + inBucket,
+                                scripts + inFallback));
+        EXPECT_EQ(on.stored(), (Tree{{folder + clip, "a"}}));
         EXPECT_TRUE(on.manager.checkingFileInDevice(name, "1"));
     }
 }

@@ -23,18 +23,18 @@ bool pour(const std::string& body, Tap& tap, std::size_t sent, DataSink& sink) {
 
 }  // namespace
 
-Answer text(std::string body, int status) {
+Answer text(const std::string& body, int status) {
     return [=](Response& response) {
         response.status = status;
         response.set_content(body, binary);
     };
 }
 
-Answer redirect(std::string url) {
+Answer redirect(const std::string& url) {
     return [=](Response& response) { response.set_redirect(url); };
 }
 
-Answer cutShort(std::string body, std::size_t bytes) {
+Answer cutShort(const std::string& body, std::size_t bytes) {
     return [=](Response& response) {
         response.set_content_provider(body.size(), binary, [=](auto, auto, DataSink& sink) {
             sink.write(body.data(), bytes);
@@ -43,7 +43,7 @@ Answer cutShort(std::string body, std::size_t bytes) {
     };
 }
 
-Answer trickle(std::string body, std::shared_ptr<Tap> tap) {
+Answer trickle(const std::string& body, const std::shared_ptr<Tap>& tap) {
     return [=](Response& response) {
         response.set_content_provider(body.size(), binary, [=](auto sent, auto, DataSink& sink) {
             return pour(body, *tap, sent, sink);
@@ -51,7 +51,7 @@ Answer trickle(std::string body, std::shared_ptr<Tap> tap) {
     };
 }
 
-Answer trickleInChunks(std::string body, std::shared_ptr<Tap> tap) {
+Answer trickleInChunks(const std::string& body, const std::shared_ptr<Tap>& tap) {
     return [=](Response& response) {
         response.set_chunked_content_provider(binary, [=](std::size_t sent, DataSink& sink) {
             if (sent < body.size()) return pour(body, *tap, sent, sink);

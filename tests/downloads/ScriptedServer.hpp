@@ -17,19 +17,21 @@ inline const std::string deadAddress = "http://127.0.0.1:1";
 
 // How much of a body a server may send. It waits there, until it may send more or the app hangs up.
 struct Tap {
-    std::atomic<std::size_t> allowed = 0;
+    explicit Tap(std::size_t allowed = 0) : allowed(allowed) {}
+
+    std::atomic<std::size_t> allowed;
     std::atomic<bool> hungUp = false;
 };
 
 using Answer = std::function<void(httplib::Response&)>;
 
-Answer text(std::string body, int status = 200);
-Answer redirect(std::string url);
+Answer text(const std::string& body, int status = 200);
+Answer redirect(const std::string& url);
 // States the whole length, and closes the connection after `bytes`.
-Answer cutShort(std::string body, std::size_t bytes);
-Answer trickle(std::string body, std::shared_ptr<Tap> tap);
+Answer cutShort(const std::string& body, std::size_t bytes);
+Answer trickle(const std::string& body, const std::shared_ptr<Tap>& tap);
 // The same without stating a length.
-Answer trickleInChunks(std::string body, std::shared_ptr<Tap> tap);
+Answer trickleInChunks(const std::string& body, const std::shared_ptr<Tap>& tap);
 Answer stall();
 // States a length and sends only its first byte.
 Answer claim(std::size_t bytes);

@@ -44,9 +44,10 @@ protected:
     }
 
     bool takesPointer(const Clip& clip) const {
-        for (double x = 0; x < screen.width; x += 4) {
-            for (double y = 0; y < screen.height; y += 4) {
-                const Clip target = on.stage.targetAt({x, y});
+        for (int x = 0; x < screen.width; x += 4) {
+            for (int y = 0; y < screen.height; y += 4) {
+                const Clip target =
+                    on.stage.targetAt({static_cast<double>(x), static_cast<double>(y)});
                 if (target && clip.contains(target)) return true;
             }
         }

@@ -74,8 +74,9 @@ void Monkey::tapAnywhere() {
 // Often several times over, with no frame in between.
 void Monkey::tapAButton() {
     const Point point = somewhereThatListens();
-    do tap(point);
-    while (chance(0.3) && !hasQuit());
+    do {
+        tap(point);
+    } while (chance(0.3) && !hasQuit());
 }
 
 void Monkey::swipe() {

@@ -15,7 +15,7 @@ TEST(RandomPlus, DealsEachNumberOnceADealAndFavoursTheMiddle) {
         ASSERT_THAT(numbers, testing::UnorderedElementsAre(4, 5, 6));
         middleFirst += numbers[0] == 5;
     }
-    EXPECT_NEAR(middleFirst, deals / 2, deals / 25);
+    EXPECT_NEAR(middleFirst, deals / 2.0, deals / 25.0);
 }
 
 }  // namespace

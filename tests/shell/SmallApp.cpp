@@ -90,7 +90,7 @@ struct OneClipZip final : ZipReader {
     const std::vector<Entry>& entries() const override { return only; }
     std::string unpack(std::size_t /*index*/) override { return "x"; }
 
-    static std::unique_ptr<ZipReader> open(std::string bytes) {
+    static std::unique_ptr<ZipReader> open(const std::string& bytes) {
         return std::make_unique<OneClipZip>(bytes);
     }
 
