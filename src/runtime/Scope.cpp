@@ -14,7 +14,7 @@ constexpr std::size_t maxTextBytes = 4 << 20;
 
 template <class Key>
 void replaceListener(Roster<Listener<Key>>& roster, const std::shared_ptr<Listener<Key>>& listener,
-                     Key key, Action action) {
+                     Key key, Action&& action) {
     roster.endIf([&](const auto& old) { return old.owner == listener->owner && old.key == key; });
     listener->key = std::move(key);
     listener->run = std::move(action);

@@ -86,12 +86,12 @@ struct Answer final : Transfer {
 
 // The "zip" that the server sends is just the pack's name.
 struct OneClipZip final : ZipReader {
-    explicit OneClipZip(const std::string& pack) : only{{pack + "/SWF/a.clip", 1, true}} {}
+    explicit OneClipZip(std::string pack) : only{{std::move(pack) + "/SWF/a.clip", 1, true}} {}
     const std::vector<Entry>& entries() const override { return only; }
     std::string unpack(std::size_t /*index*/) override { return "x"; }
 
-    static std::unique_ptr<ZipReader> open(const std::string& bytes) {
-        return std::make_unique<OneClipZip>(bytes);
+    static std::unique_ptr<ZipReader> open(std::string bytes) {
+        return std::make_unique<OneClipZip>(std::move(bytes));
     }
 
     std::vector<Entry> only;

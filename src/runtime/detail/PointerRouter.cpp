@@ -1,7 +1,5 @@
 #include "runtime/detail/PointerRouter.hpp"
 
-#include <ranges>
-
 namespace vombu::detail {
 namespace {
 
@@ -24,8 +22,8 @@ Node* topmostAt(Node& node, const Matrix& parentToStage, Point at) {
     const Matrix toStage = parentToStage * node.toParent();
     if (const auto area = node.visibleArea(toStage); area && !area->contains(at)) return nullptr;
 
-    for (const auto& child : std::views::reverse(node.children)) {
-        Node* hit = topmostAt(*child, toStage, at);
+    for (std::size_t index = node.children.size(); index-- > 0;) {
+        Node* hit = topmostAt(*node.children[index], toStage, at);
         if (!hit) continue;
         if (node.childrenTappable && !hit->isArtwork()) return hit;
         if (node.tappable) return &node;
