@@ -77,9 +77,8 @@ Art guidingHand() {
 }
 
 Art finale(const std::vector<Art>& guests) {
-    constexpr int frames = 130;
     constexpr double spacing = 250, ground = 272, below = 400;
-    const Art cheer(frames);
+    const Art cheer(finaleFrames);
     double x = -spacing * (std::ssize(guests) - 1) / 2;
     for (int first = 2; const Art& guest : guests) {
         cheer.add(guest).at(x, ground).height(216).from(first).y(
