@@ -11,7 +11,7 @@
 namespace vombu::bake {
 namespace {
 
-constexpr std::string_view painterVersion = "1";  // raise it to have every picture painted anew
+constexpr std::string_view painterVersion = "2";  // raise it to have every picture painted anew
 constexpr float quality = 90;
 constexpr double vastPixels = 1e6;
 constexpr int margin = 2;         // clear pixels around a cut-out, which smoothing needs
@@ -92,6 +92,15 @@ Canvas cutOut(const Canvas& from, const Rect& area) {
     return to;
 }
 
+std::uint32_t meanColourOf(const Canvas& canvas) {
+    std::uint64_t weight = 0, sums[3] = {};
+    for (const std::uint32_t pixel : canvas.pixels) {
+        weight += pixel >> 24;
+        for (const int byte : {0, 1, 2}) sums[byte] += (pixel >> 24) * (pixel >> 8 * byte & 255);
+    }
+    return sums[2] / weight << 16 | sums[1] / weight << 8 | sums[0] / weight;
+}
+
 // Compression and scaling mix clear pixels into the edge, so they must not be black.
 void spreadColours(Canvas& canvas) {
     constexpr int reach = 6;
@@ -103,6 +112,9 @@ void spreadColours(Canvas& canvas) {
                                                    before.get(x, y - 1), before.get(x, y + 1)});
         });
     }
+    // The encoder gives a whole run of clear blocks the colour of its first, however far off.
+    const std::uint32_t usual = meanColourOf(canvas);
+    std::ranges::replace(canvas.pixels, 0U, usual);
 }
 
 std::string coverageOf(const Canvas& canvas) {
