@@ -2,6 +2,7 @@
 #include "kit/Interface.hpp"
 #include "kit/Monsters.hpp"
 #include "kit/Motions.hpp"
+#include "kit/SvgBox.hpp"
 
 namespace vombu::art::recipes {
 namespace {
@@ -12,6 +13,7 @@ constexpr Rect panelBox{-640, -screenHeight, 1280, screenHeight};
 constexpr Rect track{-220, -22, 440, 44};
 constexpr Point barPlace{0, -300};
 constexpr int stripeSpacing = 44;
+constexpr int stripWidth = 320;
 
 Art picture(const std::string& name) {
     return drawing("shell/download/" + name);
@@ -28,8 +30,13 @@ Art parachute(const Hue& canopy, const Hue& paper) {
 // They keep clear of the board on the widest screen, and two are still seen on the narrowest.
 Art cover() {
     const Art sky;
-    // Soft scenery, baked smaller so that the frame that first shows it is not late.
-    sky.add(picture("hills")).sharpness(0.75);
+    // Soft scenery, baked smaller and in strips that are decoded side by side, so that the frame
+    // that first shows it is not late.
+    for (int left = -800; left < 800; left += stripWidth) {
+        const Rect strip{static_cast<double>(left), backdropBox.y, stripWidth, screenHeight};
+        sky.add(drawing("shell/download/hills", Parameters{{"strip", svgBox(strip)}}))
+            .sharpness(0.75);
+    }
     const Art airship = drawing("shell/download/airship", red);
     sky.add(looping(airship, 150, floating, 8)).at(-370, -70).scaled(0.72);
     sky.add(parachute(orange, blue)).at(368, -140).scaled(0.62);
@@ -81,7 +88,10 @@ void addBar(const Art& panel) {
 
 Art panel() {
     const Art panel;
-    panel.add(picture("board"));
+    // In parts for the same reason as the hills.
+    for (const std::string part : {"legs", "notice", "roof", "parcels"}) {
+        panel.add(picture("board#" + part));
+    }
     panel.add(monster(Species::vombu, Act::idle)).at(-316, -24).scaled(0.94);
     panel.add(monster(Species::zib, Act::wave)).at(308, -24).scaled(0.96);
     addTexts(panel);
