@@ -76,7 +76,7 @@ Art funfair() {
     const Scene scene("funfair");
     scene.add(bigWheel(scene.part("wheel"), {-304, 140}));
     addStars(scene, {{-190, -260}, {-60, -240}, {170, -286}, {520, -170}});
-    scene.add(bird("#b088cc", 480)).at(120, 90).scaled(0.6);
+    scene.add(wandering(scene.part("airship"), 700, {22, 6}));
     return scene.art();
 }
 

@@ -15,13 +15,13 @@ Art snow();
 Art castle();
 // Sky down to 0.4, sea down to 0.68, then sand; a lighthouse on the right.
 Art beach();
-// An open sunset sky over a fair that keeps to the lowest quarter, but for its big wheel.
+// Fireworks in the evening sky, over a lit fair that keeps to the lowest third.
 Art funfair();
 // Deep indigo, with nebulae, and planets at the edges. The only dark place.
 Art space();
 // Open water over sand at 0.9, between walls of coral.
 Art reef();
-// A misty clearing in a frame of leaves: a waterfall on the right, and a bank from 0.85 down.
+// A deep green clearing in a frame of leaves: a waterfall on the right, and a bank from 0.85 down.
 Art jungle();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")

@@ -14,18 +14,26 @@ enum State { rest = 1, picked = 2, matched = 3, missed = 4 };
 // Four cards of this width just fit a 4:3 screen.
 const Rect cardBox = Rect::centred(150, 0.2 * screenHeight);
 
-Art plaque(const std::string& look) {
-    return drawing("games/pairs/plaque", {{"look", look}});
+// Six pairs are dealt, so at least two of them share a hue.
+Hue hueFor(int number) {
+    constexpr Hue paints[] = {red, blue, orange, purple, pink};
+    return paints[number % std::size(paints)];
+}
+
+Art plaque(const std::string& look, int number) {
+    return drawing("games/pairs/plaque", hueFor(number), {{"look", look}});
 }
 
 // The numeral over as many berries, with a gap after the fifth.
 Art face(int number) {
     constexpr double step = 10.4, gap = 4;
     const Art both;
-    both.add(numeral(number, purple)).at(0, -8).height(80);
+    both.add(numeral(number, hueFor(number))).at(0, -8).height(80);
     const double first = -((number - 1) * step + (number > 5 ? gap : 0)) / 2;
     for (int berry = 0; berry < number; ++berry) {
-        both.add(dot(red)).at(first + berry * step + (berry < 5 ? 0 : gap), 41).height(9.6);
+        both.add(dot(hueFor(number)))
+            .at(first + berry * step + (berry < 5 ? 0 : gap), 41)
+            .height(9.6);
     }
     return both;
 }
@@ -36,8 +44,9 @@ Art numberCard(int number) {
         {{Property::scaleX, {{rest, 1}, {picked, 1.1}, {missed, 1.1}, {missed + 6, 1}}},
          {Property::scaleY, {{rest, 1}, {picked, 1.1}, {missed, 1.1}, {missed + 6, 1}}}}};
     const Motion acting = lifted + shake(missed, frames - 3, 10);
-    const Art looks = states(
-        {plaque("bamboo"), plaque("leaves"), plaque("stone"), plaque("tiger"), plaque("blossom")});
+    const Art looks =
+        states({plaque("bamboo", number), plaque("leaves", number), plaque("gems", number),
+                plaque("tiger", number), plaque("blossom", number)});
 
     const Art card = Art(frames).startsStopped().restsAtEnd().box(cardBox);
     card.add(looping(drawing("games/pairs/picked-edge"), 30, pulse, 0.02))
@@ -49,11 +58,12 @@ Art numberCard(int number) {
     return card;
 }
 
-// Its origin is at its top, so that it hangs from the edge of any screen.
-Art signboard() {
+// Most of the time there is no word, so it is written on a bough that needs none. The origin is at
+// the top, so that it hangs from the edge of any screen.
+Art bough() {
     const Art sign = Art().box({-130, 0, 260, 0.15 * screenHeight});
-    sign.add(drawing("games/pairs/signboard"));
-    sign.add("cardTxt", textField("", whiteText(56, orange), {-90, 20, 180, 68}));
+    sign.add(drawing("games/pairs/bough"));
+    sign.add("cardTxt", textField("", whiteText(56, orange), {-90, 8, 180, 68}));
     return sign;
 }
 
@@ -64,10 +74,10 @@ Outfit explorer() {
 Art portrait() {
     const Art picture;
     picture.add(places::still("jungle"));
-    picture.add(monster(Species::momo, Act::cheer, explorer())).at(0, 335).height(330);
+    picture.add(monster(Species::tok, Act::cheer, explorer())).at(0, 335).height(330);
     for (const int side : {-1, 1}) {
         const Art card;
-        card.add(plaque("bamboo"));
+        card.add(plaque("blossom", 5));
         card.add(face(5));
         picture.add(card).at(148 * side, -140).scaled(1.8).turned(7 * side);
     }
@@ -80,10 +90,10 @@ Art portrait() {
 void PreK_MatchTheNumberCards(Studio& studio) {
     const Art clip;
     clip.add("bg", places::jungle());
-    clip.add("host", host(Species::momo, explorer()).box({-112, -200, 224, 200}))
+    clip.add("host", host(Species::tok, explorer()).box({-104, -200, 208, 200}))
         .height(0.29 * screenHeight)
         .decoration();
-    clip.add("cardName", signboard()).decoration();
+    clip.add("cardName", bough()).decoration();
     for (int number = 1; const std::string word : {"one", "two", "three", "four", "five", "six",
                                                    "seven", "eight", "nine", "ten"}) {
         const Art card = numberCard(number++);

@@ -8,11 +8,17 @@
 namespace vombu::art::recipes {
 namespace {
 
+// Every garment hangs from here, whatever the height of its card, so one yard serves all themes.
+constexpr Point peg{0, -93};
+
 // One theme of the game.
 struct Wash {
     std::string garment;
-    double height;  // of the screen
-    bool handed;    // its partner is its mirror image
+    double cardHeight;  // of the screen
+    double drop;        // from the line to its hem
+    bool handed;        // its partner is its mirror image
+    // Of any three pairs two have the same dye, so colour alone never solves a round.
+    std::array<Hue, 2> dyes;
 };
 
 struct Cloth {
@@ -36,41 +42,32 @@ Art garment(const std::string& kind, const Cloth& cloth, const Hue& hue) {
                    {{"garment", kind}, {"print", cloth.print}, {"motif", cloth.motif}});
 }
 
-Art peggedOut(const Art& clothing, double height, bool mirrored, int swayFrames) {
-    const Point peg{0, -height / 2};
+Art peggedOut(const Art& clothing, const Wash& wash, bool mirrored, int swayFrames) {
     const Art fromPeg;
-    fromPeg.add(clothing).height(height).scaled(mirrored ? -1 : 1, 1).at(peg * -1);
+    fromPeg.add(clothing).height(wash.drop).scaled(mirrored ? -1 : 1, 1).at(0, wash.drop / 2);
     const Art inTheBreeze;
     inTheBreeze.add(looping(fromPeg, swayFrames, sway, 1.5)).at(peg);
-    return pairs::playingCard({.calm = inTheBreeze, .anchor = peg}, height);
+    return pairs::playingCard({.calm = inTheBreeze, .anchor = peg}, wash.cardHeight * screenHeight);
 }
 
-// The lines run along the tops of the two rows of cards.
-Art washyard(double cardHeight) {
-    constexpr double row = 0.2 * screenHeight;
-    const double upperLine = -row - cardHeight / 2;
+Art washyard() {
     const places::Scene scene("washyard");
-    scene.add(places::cloud("#dcf0f8")).at(150, -262).scaled(0.55);
-    scene.add(scene.part("line")).at(0, upperLine);
-    scene.add(scene.part("line")).at(0, upperLine + 2 * row);
+    scene.add(places::cloud("#c4e4fc")).at(250, -268).scaled(0.5);
+    scene.add(places::wandering(scene.part("ducklings"), 420, {14, 0}));
+    scene.add(places::butterfly(yellow, 300)).at(-440, 110).scaled(0.7);
     const Art soap;
-    soap.add(bubble()).height(24);
+    soap.add(bubble()).height(30);
     places::addDrifters(scene, soap, {-20, -170}, {{-390, 230}, {-360, 220}, {-336, 232}}, 200);
     return scene.art();
 }
 
-// Only five colours go round the ten prints, so that colour alone does not always tell a pair.
-pairs::Theme washday(const Wash& wash, int firstDye) {
-    constexpr Hue dyes[] = {red, blue, green, purple, orange, teal, pink};
-    constexpr int dyesInAWash = 5;
-    const double height = wash.height * screenHeight;
-    pairs::Theme theme{washyard(height), {}};
+pairs::Theme washday(const Art& yard, const Wash& wash) {
+    pairs::Theme theme{yard, {}};
     for (int index = 0; const Cloth& cloth : cloths) {
-        const Hue& dye = dyes[(firstDye + index % dyesInAWash) % std::size(dyes)];
-        const Art clothing = garment(wash.garment, cloth, dye);
+        const Art clothing = garment(wash.garment, cloth, wash.dyes[index / 2 % 2]);
         const int swayFrames = 70 + 4 * index++;
-        theme.pairs.push_back({peggedOut(clothing, height, false, swayFrames),
-                               peggedOut(clothing, height, wash.handed, swayFrames + 13)});
+        theme.pairs.push_back({peggedOut(clothing, wash, false, swayFrames),
+                               peggedOut(clothing, wash, wash.handed, swayFrames + 13)});
     }
     return theme;
 }
@@ -79,9 +76,8 @@ Art portrait() {
     const Art sock = garment("sock", {"zigzags"}, red);
     const Art picture;
     picture.add(drawing("places/washyard"));
-    picture.add(drawing("places/washyard#line")).at(0, -215).scaled(1.6);
-    picture.add(sock).at(-140, -60).height(310);
-    picture.add(sock).at(140, -60).height(310).mirrored();
+    picture.add(sock).at(-140, -64).height(310);
+    picture.add(sock).at(140, -64).height(310).mirrored();
     picture.add(monster(Species::lulu, Act::cheer)).at(0, 345).height(250);
     return picture;
 }
@@ -90,9 +86,12 @@ Art portrait() {
 
 // Washing hangs on two lines across a yard: shirts, socks, mittens or shorts.
 void PreK_MatchThePatterns(Studio& studio) {
+    const Art yard = washyard();
     const Art clip =
-        pairs::scene({washday({"shirt", 0.28, false}, 0), washday({"sock", 0.22, true}, 2),
-                      washday({"mitten", 0.22, true}, 4), washday({"shorts", 0.18, false}, 6)},
+        pairs::scene({washday(yard, {"shirt", 0.28, 186, false, {red, blue}}),
+                      washday(yard, {"sock", 0.22, 190, true, {purple, red}}),
+                      washday(yard, {"mitten", 0.22, 190, true, {pink, blue}}),
+                      washday(yard, {"shorts", 0.18, 156, false, {orange, purple}})},
                      {monster(Species::tok, Act::cheer), monster(Species::ollie, Act::cheer)},
                      host(Species::lulu));
     studio.game({.name = "PreK_MatchThePatterns",

@@ -9,7 +9,7 @@ namespace vombu::art::recipes {
 namespace {
 
 constexpr double cardHeight = 0.24 * screenHeight;
-constexpr Point feet{0, 103};
+constexpr Point feet{0, 94};
 
 Art costume(const std::string& part) {
     return drawing("games/pairs/costume#" + part);
@@ -17,14 +17,14 @@ Art costume(const std::string& part) {
 
 Art hanging(const Art& shape) {
     const Art prop;
-    prop.add(shape).height(1.1 * cardHeight);
+    prop.add(shape).at(0, -8).height(1.28 * cardHeight);
     return prop;
 }
 
 Art standing(const Art& shape) {
     const Art player;
-    player.add(costume("legs"));
-    player.add(shape).at(0, -2).height(cardHeight);
+    player.add(costume("legs")).at(0, -9);
+    player.add(shape).at(0, -22).height(1.2 * cardHeight);
     return player;
 }
 
@@ -47,17 +47,19 @@ pairs::Pair shapePair(Shape kind, const Hue& hue) {
 
 Art theatre() {
     const places::Scene scene("theatre");
-    places::addStars(scene, {{-60, -196}, {70, -160}, {236, -196}, {-250, -190}, {420, -20}});
+    places::addStars(scene, {{-120, -130}, {116, -110}, {236, -196}, {-250, -190}, {420, -20}});
+    scene.add(looping(scene.part("leftSeats"), 84, floating, 2));
+    scene.add(looping(scene.part("rightSeats"), 100, floating, -2));
     return scene.art();
 }
 
 Art portrait() {
     const Art picture;
-    picture.add(drawing("places/theatre")).scaled(0.72, 1);
+    picture.add(places::still("theatre")).scaled(0.72, 1);
     picture.add(costume("cord")).at(-125, -60);
     picture.add(laughingShape(Shape::heart, yellow)).at(-125, -60).height(300).turned(-8);
-    picture.add(costume("shade")).at(130, 85).scaled(1.8);
-    picture.add(standing(smilingShape(Shape::heart, red))).at(130, 85).scaled(1.8);
+    picture.add(costume("shade")).at(135, 110).scaled(1.55);
+    picture.add(standing(smilingShape(Shape::heart, red))).at(135, 110).scaled(1.55);
     return picture;
 }
 

@@ -19,9 +19,10 @@ struct Look {
     Hue hue;
     Print print;
 };
+// Warm hues, which stand out against the evening sky.
 constexpr Look looks[] = {{red, Print::dots},    {orange, Print::zigzag}, {yellow, Print::stripes},
-                          {green, Print::stars}, {blue, Print::bands},    {purple, Print::stars},
-                          {pink, Print::hearts}, {teal, Print::dots},     {blue, Print::hearts}};
+                          {green, Print::stars}, {pink, Print::bands},    {red, Print::stars},
+                          {pink, Print::hearts}, {orange, Print::dots},   {yellow, Print::stars}};
 
 // When it is played, the balloon shakes its head, lets its air out and whizzes off.
 Art numberBalloon(const Look& look, int number) {
@@ -35,13 +36,13 @@ Art numberBalloon(const Look& look, int number) {
                            fadeOut(gone - 3, gone);
 
     const Art skin;
-    skin.add(drawing("props/string")).at(0, 84).scaled(0.8, 0.55).decoration();
-    skin.add(balloonWithoutString(look.hue, look.print)).scaled(0.94);
+    skin.add(drawing("props/string")).at(0, 98).scaled(0.8, 0.45).decoration();
+    skin.add(balloonWithoutString(look.hue, look.print)).scaled(1.09);
 
     const Art body = Art(frames).startsStopped().restsAtEnd();
     body.add(skin).with(leaving);
     body.add("balloonText",
-             textField(std::to_string(number), whiteText(108, look.hue), {-54, -76, 108, 136}))
+             textField(std::to_string(number), whiteText(124, look.hue), {-62, -87, 124, 156}))
         .with(leaving);
     body.add("hitObject", hitArea(balloonRoom)).decoration();
     return body;
@@ -63,17 +64,29 @@ Outfit clownHat(const Hue& hue) {
     return {.head = Gear{drawing("games/funfair/party-hat", hue)}, .shadow = false};
 }
 
-// A clown on a trapeze presents the sign.
+// He presents the sign, jumps for joy and waves, over and over.
+Art clown() {
+    constexpr Act routine[] = {Act::holdUp, Act::cheer, Act::wave, Act::cheer};
+    int frames = 0;
+    for (const Act act : routine) frames += framesOf(act);
+    const Art show(frames);
+    for (int first = 1; const Act act : routine) {
+        show.add(monster(Species::vombu, teal, act, clownHat(red)))
+            .during(first, first + framesOf(act) - 1);
+        first += framesOf(act);
+    }
+    return show;
+}
+
+// The clown swings on a trapeze beside the sign.
 Art questionSign() {
-    constexpr int swingFrames = 110;
+    constexpr int swingFrames = 96;
     const Art act;
-    act.add(drawing("games/funfair/trapeze"));
-    act.add(monster(Species::vombu, teal, Act::holdUp, clownHat(red))).scaled(0.56);
-    const Art swinging(swingFrames);
-    swinging.add(act).with(floating(1, swingFrames + 1, 3));
+    act.add(drawing("games/funfair/trapeze")).at(0, 190);
+    act.add(clown()).at(0, 190).scaled(0.56);
 
     const Art sign = Art().box(Rect::centred(220, 0.12 * screenHeight));
-    sign.add(swinging).at(-186, 78);
+    sign.add(looping(act, swingFrames, sway, 7)).at(-208, -110);
     sign.add(drawing("games/funfair/marquee"));
     sign.add("queText", textField("1 ?", colouredText(84, purple), {-76, -46, 152, 106}));
     return sign;
@@ -121,16 +134,16 @@ Art finale() {
 Art portrait() {
     const Art picture;
     picture.add(places::still("funfair")).at(200, 0);
-    picture.add(numberBalloon(looks[4], 7)).at(-185, -150).scaled(1.65).turned(-10);
+    picture.add(numberBalloon(looks[4], 7)).at(-185, -150).scaled(1.45).turned(-10);
     picture.add(monster(Species::vombu, teal, Act::cheer, clownHat(red))).at(-140, 350).scaled(1.6);
-    picture.add(numberBalloon(looks[0], 4)).at(130, -90).scaled(2.4).turned(7);
-    picture.add(numberBalloon(looks[2], 4)).at(205, 190).scaled(1.25).turned(12);
+    picture.add(numberBalloon(looks[0], 4)).at(130, -90).scaled(2.1).turned(7);
+    picture.add(numberBalloon(looks[2], 4)).at(205, 190).scaled(1.1).turned(12);
     return picture;
 }
 
 }  // namespace
 
-// Numbered balloons rise into the sunset over a funfair.
+// Numbered balloons rise into the evening sky over a funfair.
 void PreK_PopTheCorrectNumber(Studio& studio) {
     constexpr int playFrame = 2;
     const Art clip = Art(playFrame).startsStopped();
