@@ -104,8 +104,8 @@ Art playingCard(const Figure& figure, double height) {
     const Art card = Art(missed).startsStopped().box(box);
     card.add(hitArea(box));
     card.add("rest", resting(figure)).on(idle);
-    card.add(chosen(figure, height)).on(picked).decoration();
-    card.add("win", winning(figure, height)).on(matched).decoration();
+    card.add(chosen(figure, figure.overflow * height)).on(picked).decoration();
+    card.add("win", winning(figure, figure.overflow * height)).on(matched).decoration();
     card.add("loss", losing(figure)).on(missed);
     return card;
 }

@@ -12,6 +12,7 @@ struct Figure {
     Art sorry = calm;
     Point anchor = {};    // where it stands or hangs; it grows and rocks about this
     Art support = Art();  // behind it, and keeps still: a shadow, a cord
+    double overflow = 1;  // how many times larger than its card it is drawn; its halo grows to suit
 };
 
 // A square card of this height that is idle, picked, matched or missed on its frames 1 to 4.

@@ -47,7 +47,9 @@ Art peggedOut(const Art& clothing, const Wash& wash, bool mirrored, int swayFram
     fromPeg.add(clothing).height(wash.drop).scaled(mirrored ? -1 : 1, 1).at(0, wash.drop / 2);
     const Art inTheBreeze;
     inTheBreeze.add(looping(fromPeg, swayFrames, sway, 1.5)).at(peg);
-    return pairs::playingCard({.calm = inTheBreeze, .anchor = peg}, wash.cardHeight * screenHeight);
+    const double height = wash.cardHeight * screenHeight;
+    return pairs::playingCard({.calm = inTheBreeze, .anchor = peg, .overflow = wash.drop / height},
+                              height);
 }
 
 Art washyard() {

@@ -9,6 +9,7 @@ namespace vombu::art::recipes {
 namespace {
 
 constexpr double cardHeight = 0.24 * screenHeight;
+constexpr double hangingSize = 1.28, standingSize = 1.2;  // of the card
 constexpr Point feet{0, 94};
 
 Art costume(const std::string& part) {
@@ -17,14 +18,14 @@ Art costume(const std::string& part) {
 
 Art hanging(const Art& shape) {
     const Art prop;
-    prop.add(shape).at(0, -8).height(1.28 * cardHeight);
+    prop.add(shape).at(0, -8).height(hangingSize * cardHeight);
     return prop;
 }
 
 Art standing(const Art& shape) {
     const Art player;
     player.add(costume("legs")).at(0, -9);
-    player.add(shape).at(0, -22).height(1.2 * cardHeight);
+    player.add(shape).at(0, -22).height(standingSize * cardHeight);
     return player;
 }
 
@@ -35,13 +36,15 @@ pairs::Pair shapePair(Shape kind, const Hue& hue) {
         .calm = looping(hanging(smilingShape(kind, yellow)), frames, floating, 4),
         .glad = hanging(laughingShape(kind, yellow)),
         .sorry = hanging(sorryShape(kind, yellow)),
-        .support = costume("cord")};
+        .support = costume("cord"),
+        .overflow = hangingSize};
     const pairs::Figure below{
         .calm = standing(looping(smilingShape(kind, hue), frames, floating, 3)),
         .glad = standing(laughingShape(kind, hue)),
         .sorry = standing(sorryShape(kind, hue)),
         .anchor = feet,
-        .support = costume("shade")};
+        .support = costume("shade"),
+        .overflow = standingSize};
     return {pairs::playingCard(above, cardHeight), pairs::playingCard(below, cardHeight)};
 }
 
@@ -55,7 +58,7 @@ Art theatre() {
 
 Art portrait() {
     const Art picture;
-    picture.add(places::still("theatre")).scaled(0.72, 1);
+    picture.add(drawing("places/theatre")).scaled(0.72, 1);
     picture.add(costume("cord")).at(-125, -60);
     picture.add(laughingShape(Shape::heart, yellow)).at(-125, -60).height(300).turned(-8);
     picture.add(costume("shade")).at(135, 110).scaled(1.55);
