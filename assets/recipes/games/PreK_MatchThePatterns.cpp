@@ -77,7 +77,7 @@ pairs::Theme washday(const Art& yard, const Wash& wash) {
 Art portrait() {
     const Art sock = garment("sock", {"zigzags"}, red);
     const Art picture;
-    picture.add(drawing("places/washyard"));
+    picture.add(drawing("places/washyard")).at(-112, 0);
     picture.add(sock).at(-140, -64).height(310);
     picture.add(sock).at(140, -64).height(310).mirrored();
     picture.add(monster(Species::lulu, Act::cheer)).at(0, 345).height(250);
