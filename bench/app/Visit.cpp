@@ -148,6 +148,10 @@ Figures visitMenu(const platform::Settings& settings, Millis launch) {
     figures["peakMemory"] = {peakResidentMemory()};
     visitor.open(visitor.mouse.see("btn"), [&] { return visitor.scene() == scenes::game; });
     figures["menuAgain"] = {visitor.openMenu("btnHome").count()};
+    visitor.wait(3 * timeToLook);
+    visitor.mouse.tap(visitor.mouse.see("downloadAllNew"));
+    figures["downloadPanel"] = {visitor.playFrame().time.count()};
+    if (!visitor.mouse.see("MainProcBar")) throw std::runtime_error("no download panel came up");
     return figures;
 }
 

@@ -88,6 +88,7 @@ void printMenu(const Options& options, double harness) {
     printRow("menu on return, ms", app.at("menuAgain")[0]);
     printRow("scrolling, mean frame, ms", mean(app.at("frames")));
     printRow("scrolling, worst frame, ms", std::ranges::max(app.at("frames")));
+    printRow("download panel, first frame, ms", app.at("downloadPanel")[0]);
     printRow("at rest with music, % of a core", app.at("cpuAtRest")[0]);
     printRow("menu at rest, MiB", app.at("memoryAtRest")[0] - harness);
     printRow("peak until then, MiB", app.at("peakMemory")[0] - harness);
