@@ -27,6 +27,14 @@ Art parachute(const Hue& canopy, const Hue& paper) {
     return drifting;
 }
 
+// The trimmings pop in one after another, which also spreads their decoding over several frames.
+Art arriving(const Art& art, int frame) {
+    constexpr int popFrames = 8;
+    const Art entrance(frame + popFrames);
+    entrance.add(art).from(frame).with(popIn(frame, frame + popFrames));
+    return entrance.restsAtEnd();
+}
+
 // They keep clear of the board on the widest screen, and two are still seen on the narrowest.
 Art cover() {
     const Art sky;
@@ -38,10 +46,10 @@ Art cover() {
             .sharpness(0.75);
     }
     const Art airship = drawing("shell/download/airship", red);
-    sky.add(looping(airship, 150, floating, 8)).at(-370, -70).scaled(0.72);
-    sky.add(parachute(orange, blue)).at(368, -140).scaled(0.62);
-    sky.add(parachute(pink, green)).at(-500, -130).scaled(0.52).startingAt(40);
-    sky.add(parachute(teal, red)).at(516, -176).scaled(0.46).startingAt(80);
+    sky.add(arriving(looping(airship, 150, floating, 8), 8)).at(-370, -70).scaled(0.72);
+    sky.add(arriving(parachute(orange, blue), 10)).at(368, -140).scaled(0.62);
+    sky.add(arriving(parachute(pink, green), 14)).at(-500, -130).scaled(0.52);
+    sky.add(arriving(parachute(teal, red), 18)).at(516, -176).scaled(0.46);
     return sky.box(backdropBox);
 }
 
@@ -92,8 +100,8 @@ Art panel() {
     for (const std::string part : {"legs", "notice", "roof", "parcels"}) {
         panel.add(picture("board#" + part));
     }
-    panel.add(monster(Species::vombu, Act::idle)).at(-316, -24).scaled(0.94);
-    panel.add(monster(Species::zib, Act::wave)).at(308, -24).scaled(0.96);
+    panel.add(arriving(monster(Species::vombu, Act::idle), 4)).at(-316, -24).scaled(0.94);
+    panel.add(arriving(monster(Species::zib, Act::wave), 6)).at(308, -24).scaled(0.96);
     addTexts(panel);
     addBar(panel);
     panel.add("OkBtn", button(Icon::tick, "OK", 230)).at(0, -262).onePiece();
