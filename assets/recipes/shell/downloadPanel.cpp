@@ -96,10 +96,11 @@ void addBar(const Art& panel) {
 
 Art panel() {
     const Art panel;
-    // In parts for the same reason as the hills.
-    for (const std::string part : {"legs", "notice", "roof", "parcels"}) {
-        panel.add(picture("board#" + part));
-    }
+    // In parts, and the large plain one baked smaller, for the same reason as the hills.
+    panel.add(picture("board#legs"));
+    panel.add(picture("board#notice")).sharpness(0.7);
+    panel.add(picture("board#roof"));
+    panel.add(picture("board#parcels"));
     panel.add(arriving(monster(Species::vombu, Act::idle), 4)).at(-316, -24).scaled(0.94);
     panel.add(arriving(monster(Species::zib, Act::wave), 6)).at(308, -24).scaled(0.96);
     addTexts(panel);

@@ -69,6 +69,11 @@ void BitmapCache::prepare(const DisplayList& list, const ClipFiles& loaded) {
     }
     if (!page) decodeAhead(loaded);
     keepToBudget();
+
+    // The decoders work from the back of the scene, so this thread lends a hand from the front.
+    for (std::size_t index = list.size(); index-- > 0;) {
+        if (!list[index].bounds.empty()) bitmapFor(list[index]);
+    }
 }
 
 std::shared_ptr<const Bitmap> BitmapCache::bitmapFor(const DrawItem& item) {
