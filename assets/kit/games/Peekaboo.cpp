@@ -26,7 +26,8 @@ const std::vector<Species> layouts[] = {
     {Species::zib, Species::tok, Species::vombu},
     {Species::pip, Species::lulu, Species::ollie, Species::momo}};
 constexpr int placesPerLayout = 6;
-constexpr Hue coverHues[placesPerLayout] = {yellow, blue, teal, purple, red, pink};
+// Few, since all are decoded in the frame in which the places pop in.
+constexpr Hue coverHues[placesPerLayout] = {red, blue, yellow, red, blue, yellow};
 
 Art behindCover(const Art& timeline) {
     return timeline.mask(aboveCover);

@@ -7,8 +7,8 @@
 namespace vombu::platform {
 namespace {
 
-// As they were baked. That makes 29 MB on a screen 720 pixels high.
-constexpr double budgetInBakedPixels = 23e6;
+// As they were baked. That makes 30 MB on a screen 720 pixels high.
+constexpr double budgetInBakedPixels = 23.5e6;
 constexpr double lookAhead = 0.4;  // of the screen's height, all round it
 // A picture is stretched by this much before it is decoded anew. One that is larger than the screen
 // would stall a zoom for that, so it is stretched further.
