@@ -163,7 +163,7 @@ Art emptyPanel() {
 
 Art activity(int number) {
     const Art panel = emptyPanel();
-    panel.add(prop("mirror", numeralHues[number - 1])).at(mirrorFoot);
+    panel.add(prop("mirror")).at(mirrorFoot);
     panel.add(prop("cauldron")).at(cauldronFoot);
     addPieces(panel, number);
     panel.add("finalAnimation", finalAnimation(number)).hidden().decoration();
