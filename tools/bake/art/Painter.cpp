@@ -98,6 +98,7 @@ std::uint32_t meanColourOf(const Canvas& canvas) {
         weight += pixel >> 24;
         for (const int byte : {0, 1, 2}) sums[byte] += (pixel >> 24) * (pixel >> 8 * byte & 255);
     }
+    if (weight == 0) return 0;
     return sums[2] / weight << 16 | sums[1] / weight << 8 | sums[0] / weight;
 }
 
