@@ -34,7 +34,7 @@ Art caption(const std::string& title) {
 
 }  // namespace
 
-Art thumbnail(const std::string& title, const Art& picture, const Hue& frame) {
+Thumbnail thumbnail(const std::string& title, const Art& picture, const Hue& frame) {
     const Art window;
     window.add(still(picture)).at(windowBox.centre()).scaled(windowBox.width / screenHeight);
 
@@ -49,10 +49,10 @@ Art thumbnail(const std::string& title, const Art& picture, const Hue& frame) {
         .width(tileWidth)
         .sharpness(widestScreenFactor)
         .onePiece();
-    return clip;
+    return {title, clip};
 }
 
-Art thumbnail(const std::string& title, const Art& picture) {
+Thumbnail thumbnail(const std::string& title, const Art& picture) {
     const std::size_t letters = std::accumulate(title.begin(), title.end(), std::size_t{0});
     return thumbnail(title, picture, hueNumber(letters));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/art/Art.hpp"
+#include "bake/studio/Thumbnail.hpp"
 
 namespace vombu::art {
 
@@ -10,8 +10,8 @@ constexpr Rect thumbnailPictureBox{-320, -320, 640, 640};
 
 // A game's tile in the menu. Its child `btn`, with its origin at the middle of its top edge, is
 // ready on frame 1 and needs a download on frame 2. The picture is shown still.
-Art thumbnail(const std::string& title, const Art& picture, const Hue& frame);
+Thumbnail thumbnail(const std::string& title, const Art& picture, const Hue& frame);
 // In a frame whose hue follows from the title.
-Art thumbnail(const std::string& title, const Art& picture);
+Thumbnail thumbnail(const std::string& title, const Art& picture);
 
 }  // namespace vombu::art

@@ -123,7 +123,7 @@ TEST_F(Kit, AThumbnailKeepsItsBoxAndStandsStillWhateverItsPictureDoes) {
     const Art picture;
     picture.add(rectangle(backdropBox, white));
     picture.add(looping(looping(dot(red), 10, pulse, 0.2), 20, floating, 30));
-    const Clip button = show(thumbnail("Pop the Number Balloons", picture))["btn"];
+    const Clip button = show(thumbnail("Pop the Number Balloons", picture).art)["btn"];
     const DisplayList ready = drawn();
     on.screen.tick(3);
     EXPECT_TRUE(drawn() == ready);

@@ -249,7 +249,6 @@ Art portrait(const Theme& theme) {
 
 Game game(const Theme& theme) {
     return {.name = theme.name,
-            .title = theme.title,
             .clip = scene(theme),
             .thumbnail = thumbnail(theme.title, portrait(theme), theme.engine),
             .sounds = sounds(theme)};

@@ -297,7 +297,6 @@ void PreK_ColorByNumber(Studio& studio) {
         for (const std::string& name : names) sounds.push_back(name + "_Zarrow");
     }
     studio.game({.name = "PreK_ColorByNumber",
-                 .title = "Color by Number",
                  .clip = root,
                  .thumbnail = thumbnail("Color by Number", portrait(studio, place), purple),
                  .sounds = sounds});

@@ -104,7 +104,6 @@ void PreK_DotToDotChristmas(Studio& studio) {
 
     const Art picture = dots::portrait(places::still("fireside"), theme.pictures[6]);
     studio.game({.name = "PreK_DotToDotChristmas",
-                 .title = "Christmas Dots",
                  .clip = clip,
                  .thumbnail = thumbnail("Christmas Dots", picture, red),
                  .sounds = {"Bg8", "join the dots_Zarrow", "candle_Zarrow", "teddy bear_Zarrow",

@@ -226,7 +226,6 @@ void PreK_HiddenNumbers(Studio& studio) {
 
     studio.sheet("hiding-spots", allSpots());
     studio.game({.name = "PreK_HiddenNumbers",
-                 .title = "Hidden Numbers",
                  .delivery = Delivery::withApp,
                  .clip = clip,
                  .thumbnail = thumbnail("Hidden Numbers", portrait(), orange),

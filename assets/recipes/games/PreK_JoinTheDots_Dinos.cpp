@@ -80,7 +80,6 @@ void PreK_JoinTheDots_Dinos(Studio& studio) {
     view.add(places::still("dino-valley")).at(-110, 0);
     studio.game(
         {.name = "PreK_JoinTheDots_Dinos",
-         .title = "Dino Dots",
          .clip = clip,
          .thumbnail = thumbnail("Dino Dots", dots::portrait(view, theme.pictures[0]), orange),
          .sounds = {"Bg2", "join the dots_Zarrow"}});

@@ -216,7 +216,6 @@ void PreK_MagicalNumbers(Studio& studio) {
     clip.add("confity", finale()).hidden();
     for (const char* unused : {"gameOverPanel", "btnMove"}) clip.add(unused, Art()).hidden();
     studio.game({.name = "PreK_MagicalNumbers",
-                 .title = "Magical Numbers",
                  .clip = clip,
                  .thumbnail = thumbnail("Magical Numbers", portrait(), purple),
                  .sounds = {"Bg14", "complete the puzzle_Zarrow"}});

@@ -102,7 +102,6 @@ void PreK_MatchTheNumberCards(Studio& studio) {
     }
     clip.add("victoryAnimation", confetti(60).startsStopped()).hidden();
     studio.game({.name = "PreK_MatchTheNumberCards",
-                 .title = "Number Cards",
                  .clip = clip,
                  .thumbnail = thumbnail("Number Cards", portrait(), yellow),
                  .sounds = {"Bg15"}});

@@ -72,7 +72,6 @@ void PreK_MatchTheNumbers(Studio& studio) {
                   monster(Species::momo, Act::cheer)});
     pairs::addLevelComplete(clip);
     studio.game({.name = "PreK_MatchTheNumbers",
-                 .title = "Match the Numbers",
                  .delivery = Delivery::withApp,
                  .clip = clip,
                  .thumbnail = thumbnail("Match the Numbers", portrait(), orange),

@@ -97,7 +97,6 @@ void PreK_MatchThePatterns(Studio& studio) {
                      {monster(Species::tok, Act::cheer), monster(Species::ollie, Act::cheer)},
                      host(Species::lulu));
     studio.game({.name = "PreK_MatchThePatterns",
-                 .title = "Match the Patterns",
                  .clip = clip,
                  .thumbnail = thumbnail("Match the Patterns", portrait(), teal),
                  .sounds = {"Bg15", "match the pairs_Zarrow"}});

@@ -82,7 +82,6 @@ void PreK_MatchTheShapes(Studio& studio) {
                                   host(Species::zib, dressedUp));
     pairs::addLevelComplete(clip);
     studio.game({.name = "PreK_MatchTheShapes",
-                 .title = "Match the Shapes",
                  .clip = clip,
                  .thumbnail = thumbnail("Match the Shapes", portrait(), purple),
                  .sounds = {"Bg15", "match the pairs_Zarrow", "circle_Zarrow", "square_Zarrow",

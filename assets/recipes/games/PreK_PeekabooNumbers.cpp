@@ -44,7 +44,6 @@ void PreK_PeekabooNumbers(Studio& studio) {
         peekaboo::portrait(places::still("garden"), drawing("games/peekaboo/bush", pink),
                            Species::vombu, numberCard(3));
     studio.game({.name = "PreK_PeekabooNumbers",
-                 .title = "Peekaboo Numbers",
                  .delivery = Delivery::withApp,
                  .clip = clip,
                  .thumbnail = thumbnail("Peekaboo Numbers", picture, green),

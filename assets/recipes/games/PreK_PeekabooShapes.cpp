@@ -53,7 +53,6 @@ void PreK_PeekabooShapes(Studio& studio) {
                            Species::momo, shapeCard(Shape::heart, red));
     studio.game(
         {.name = "PreK_PeekabooShapes",
-         .title = "Peekaboo Shapes",
          .clip = clip,
          .thumbnail = thumbnail("Peekaboo Shapes", picture, blue),
          .sounds = {"Bg3", "find the hidden shapes_Zarrow", "monstershiding", "diamond_Zarrow",

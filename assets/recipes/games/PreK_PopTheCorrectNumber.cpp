@@ -163,7 +163,6 @@ void PreK_PopTheCorrectNumber(Studio& studio) {
     clip.add("confity", finale()).on(playFrame).decoration();
 
     studio.game({.name = "PreK_PopTheCorrectNumber",
-                 .title = "Pop the Correct Number",
                  .delivery = Delivery::withApp,
                  .clip = clip,
                  .thumbnail = thumbnail("Pop the Correct Number", portrait(), purple),

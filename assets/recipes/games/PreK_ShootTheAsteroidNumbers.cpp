@@ -117,7 +117,6 @@ void PreK_ShootTheAsteroidNumbers(Studio& studio) {
                           .example = threeSweets(),
                           .victory = ringOfTen()});
     studio.game({.name = "PreK_ShootTheAsteroidNumbers",
-                 .title = "Asteroid Numbers",
                  .clip = clip,
                  .thumbnail = thumbnail("Asteroid Numbers", portrait(), pink),
                  .sounds = {"Bg1", "shoot the asteroids_Zarrow"}});

@@ -84,7 +84,6 @@ void PreK_ShootTheAsteroids(Studio& studio) {
          .example = states({comparison(true), comparison(false)}),
          .victory = friendsOnRocks()});
     studio.game({.name = "PreK_ShootTheAsteroids",
-                 .title = "Shoot the Asteroids",
                  .clip = clip,
                  .thumbnail = thumbnail("Shoot the Asteroids", portrait(), orange),
                  .sounds = {"Bg1", "shoot the bigger asteroids_Zarrow",

@@ -102,7 +102,6 @@ void PreK_ShootTheNumbers(Studio& studio) {
     clip.add("confity", prizeGiving()).hidden().decoration();
 
     studio.game({.name = "PreK_ShootTheNumbers",
-                 .title = "Shoot the Numbers",
                  .delivery = Delivery::withApp,
                  .clip = clip,
                  .thumbnail = thumbnail("Shoot the Numbers", portrait(), red),

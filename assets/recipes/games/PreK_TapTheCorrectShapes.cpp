@@ -204,7 +204,6 @@ void PreK_TapTheCorrectShapes(Studio& studio) {
 
     studio.sheet("sea-shapes", sheetOfObjects());
     studio.game({.name = "PreK_TapTheCorrectShapes",
-                 .title = "Tap the Shapes",
                  .clip = clip,
                  .thumbnail = thumbnail("Tap the Shapes", portrait(), teal),
                  .sounds = sounds()});

@@ -18,7 +18,7 @@ void thumbnails(Studio& studio) {
         const Art picture;
         picture.add(rectangle(thumbnailPictureBox, hues[column + 4].pale));
         picture.add(subject).height(460);
-        sheet.add(thumbnail(title, picture)).at(200 * column++, 0);
+        sheet.add(thumbnail(title, picture).art).at(200 * column++, 0);
     }
     studio.sheet("thumbnails", sheet);
 }

@@ -34,16 +34,14 @@ struct Baking : testing::Test {
         }
         writeFile(sources / "mainbuttons.xml", "<MAINBUTTONS/>");
         studio.game({"Free",
-                     "Free Game",
                      Delivery::withApp,
                      holding(drawing("ball", red)),
-                     Art(),
+                     {"Free Game", Art()},
                      {"hello_Zarrow"}});
         studio.game({"Packed",
-                     "Nuts & Trees",
                      Delivery::inPack,
                      holding(drawing("tree")),
-                     Art(),
+                     {"Nuts & Trees", Art()},
                      {"tree_Zarrow"}});
     }
 
@@ -116,6 +114,19 @@ TEST_F(Baking, StopsAtAFaultNamingItAndLeavesNoResult) {
                                               AllOf(HasSubstr("tree"), HasSubstr(complaint))));
         EXPECT_TRUE(resultIn(build).empty());
     }
+}
+
+TEST(Studio, RefusesARhymeWhoseThumbnailNamesAnotherSong) {
+    const TemporaryFolder sources;
+    writeFile(sources / "rhymes/Hum.abc",
+              "X:1\nT:Hum Along\nM:2/4\nL:1/8\nQ:1/4=120\nP:V\nK:D\nP:V\nDE FG|\nw:la la la la\n");
+    Studio studio(sources.path());
+    const auto hum = [](std::string title) {
+        return Rhyme{"Hum", {std::move(title), Art()}, {[](const Cues&) { return Art(); }}, Art()};
+    };
+    EXPECT_THAT([&] { studio.rhyme(hum("Hum Along!")); },
+                testing::ThrowsMessage<BakeError>(HasSubstr("different titles")));
+    EXPECT_NO_THROW(studio.rhyme(hum("Hum Along")));
 }
 
 TEST(Fingerprint, ChangesWithAnyFileBelowAndOnlyThen) {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "bake/art/Art.hpp"
 #include "bake/sound/Song.hpp"
+#include "bake/studio/Thumbnail.hpp"
 
 namespace vombu::art {
 
@@ -34,7 +34,7 @@ private:
 // All there is to say about a rhyme, beside its song in assets/rhymes/NAME.abc.
 struct Rhyme {
     std::string name;
-    Art thumbnail;
+    Thumbnail thumbnail;  // with the title of the song
     // One for each verse. Like the strip, each stands on the bottom edge of the screen.
     std::vector<std::function<Art(const Cues&)>> scenes;
     Art lyricsStrip;

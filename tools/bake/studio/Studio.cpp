@@ -15,13 +15,13 @@ void addOnce(std::map<std::string, Art>& clips, const std::string& path, const A
 }  // namespace
 
 void Studio::game(const Game& game) {
-    clip("allswfs/games/" + game.name, game.thumbnail);
+    clip("allswfs/games/" + game.name, game.thumbnail.art);
     if (game.delivery == Delivery::withApp) {
         clip("freegames/" + game.name, game.clip);
         for (const auto& sound : game.sounds) app.sounds["freesounds/" + sound] = "games/" + sound;
         return;
     }
-    Pack packed{game.name + "_Purchase", game.title};
+    Pack packed{game.name + "_Purchase", game.thumbnail.title};
     packed.contents.clips.emplace(packed.name + "/SWF/" + game.name, game.clip);
     for (const auto& sound : game.sounds) {
         packed.contents.sounds["DownloadSounds/" + sound] = "games/" + sound;
@@ -31,7 +31,10 @@ void Studio::game(const Game& game) {
 
 void Studio::rhyme(const Rhyme& rhyme) {
     const auto song = bake::Song::read(sources / "rhymes" / (rhyme.name + ".abc"));
-    clip("allswfs/games/" + rhyme.name, rhyme.thumbnail);
+    if (rhyme.thumbnail.title != song.title) {
+        throw bake::BakeError(rhyme.name, "its thumbnail and its song have different titles");
+    }
+    clip("allswfs/games/" + rhyme.name, rhyme.thumbnail.art);
     Pack packed{rhyme.name + "_Purchase", song.title};
     packed.contents.clips.emplace(packed.name + "/SWF/" + rhyme.name, rhymeClip(rhyme, song));
     packed.contents.songs.emplace(packed.name + "/Music/" + rhyme.name, song);

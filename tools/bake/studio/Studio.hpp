@@ -4,6 +4,7 @@
 
 #include "bake/art/Art.hpp"
 #include "bake/studio/Rhyme.hpp"
+#include "bake/studio/Thumbnail.hpp"
 
 namespace vombu::art {
 
@@ -25,10 +26,9 @@ enum class Delivery { inPack, withApp };
 // All there is to say about a game's art and sound.
 struct Game {
     std::string name;  // of its controller
-    std::string title;
     Delivery delivery = Delivery::inPack;
     Art clip;
-    Art thumbnail;
+    Thumbnail thumbnail;
     // What it reads from `musicFile`, by the names under assets/sounds/games.
     std::vector<std::string> sounds;
 };
