@@ -90,7 +90,7 @@ TEST_P(RealWindow, ShowsTheMenuOpensAGameAtAClickAndQuitsWhenAsked) {
     const std::string onDisplay =
         "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:" + server.readLine() + " ";
     // The OpenGL emulator never frees some of what it takes.
-    Process app(onDisplay + "ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=none '" +
+    Process app(onDisplay + "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none '" +
                 program("vombu").string() + "' --renderer " + GetParam() + " --storage " +
                 folder.path().string() + " 2>" + (folder / "errors").string());
     const auto menuShown = [&] { return likeness(bake::readFile(folder / "Xvfb_screen0"), menu); };

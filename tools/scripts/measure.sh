@@ -11,5 +11,5 @@ exec {server}< <(exec Xvfb -displayfd 1 -screen 0 3840x2160x24 -nocursor -norese
 trap "kill $!" EXIT
 read -ru "$server" display
 
-env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 DISPLAY=":$display" ALSOFT_DRIVERS=null \
+env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 DISPLAY=":$display" SDL_AUDIODRIVER=dummy \
     build/bin/bench-app "$@"

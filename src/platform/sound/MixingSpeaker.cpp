@@ -1,12 +1,10 @@
 #include "platform/sound/MixingSpeaker.hpp"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/efx.h>
+#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
+#include <map>
 #include <vector>
 
 #include "platform/Owned.hpp"
@@ -14,8 +12,16 @@
 namespace vombu::platform {
 namespace {
 
-// Room for effects would be set aside in each of the mixer's many voices.
-constexpr std::array<ALCint, 3> noEffects{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+// What the device is asked for. It may give another rate or layout, which each voice converts to.
+constexpr int usualRate = 44100;
+constexpr int usualChannels = 2;
+// Sample frames that the device takes at a time, about 23 ms: how long a new sound waits.
+constexpr int framesPerCall = 1024;
+
+// Decoded ahead of the device, so that a long frame leaves no gap; a little at a time, so that
+// no frame does much of it.
+constexpr Millis decodedAhead = 500ms;
+constexpr Millis decodedAtATime = 250ms;
 
 // Looking for a device makes the system's sound libraries print a screenful when there is none.
 class MutedStderr {
@@ -34,74 +40,120 @@ private:
     int saved = dup(STDERR_FILENO);
 };
 
+int bytesIn(Millis length, const SDL_AudioSpec& spec) {
+    const auto frames = static_cast<int>(spec.freq * (length / 1s));
+    return frames * spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8;
+}
+
+// While it is held, the device's thread leaves the voices alone.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device(device) { SDL_LockAudioDevice(device); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device;
+};
+
 }  // namespace
 
 struct MixingSpeaker::Output {
-    ~Output() { alcMakeContextCurrent(nullptr); }
+    Output() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        const SDL_AudioSpec wanted{.freq = usualRate,
+                                   .format = AUDIO_S16SYS,
+                                   .channels = usualChannels,
+                                   .samples = framesPerCall,
+                                   .callback = mix,
+                                   .userdata = this};
+        device =
+            SDL_OpenAudioDevice(nullptr, 0, &wanted, &spec,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+        scratch.resize(spec.size);
+    }
+    ~Output() {
+        if (device != 0) SDL_CloseAudioDevice(device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
 
-    Owned<ALCdevice, alcCloseDevice> device{alcOpenDevice(nullptr)};
-    Owned<ALCcontext, alcDestroyContext> context{
-        device ? alcCreateContext(device.get(), noEffects.data()) : nullptr};
+    // On the device's thread, which holds the lock.
+    static void SDLCALL mix(void* output, Uint8* samples, int length);
+
+    SDL_AudioDeviceID device = 0;
+    SDL_AudioSpec spec{};
+    std::vector<Uint8> scratch;  // one call's worth
+    std::map<VoiceId, std::unique_ptr<Voice>> voices;
 };
 
+// A sound on its way to the device, in the device's format.
 class MixingSpeaker::Voice {
 public:
-    Voice(std::shared_ptr<const std::string> file, Repeat repeat)
-        : mp3(std::move(file)), stream(*mp3), repeat(repeat) {
-        alGenSources(1, &source);
-        alGenBuffers(buffers.size(), buffers.data());
-        idle.assign(buffers.begin(), buffers.end());
+    Voice(std::shared_ptr<const std::string> file, Repeat repeat, const SDL_AudioSpec& device)
+        : mp3(std::move(file)),
+          stream(*mp3),
+          repeat(repeat),
+          converted(SDL_NewAudioStream(AUDIO_S16SYS, stream.channels(), stream.sampleRate(),
+                                       device.format, device.channels, device.freq)),
+          enough(bytesIn(decodedAhead, device)) {}
+
+    // Says whether there is anything left to hear.
+    bool refill(SDL_AudioDeviceID device) {
+        while (converted && !decoded && available(device) < enough) decodeMore(device);
+        return converted && available(device) > 0;
     }
 
-    ~Voice() {
-        alDeleteSources(1, &source);
-        alDeleteBuffers(buffers.size(), buffers.data());
-    }
-
-    // Says whether there is anything left to hear. One buffer a call spreads the decoding out.
-    bool refill() {
-        // Asked first: a source that stops later on has played no buffer that is still queued.
-        const bool stopped = state(AL_SOURCE_STATE) != AL_PLAYING;
-        for (ALint played = state(AL_BUFFERS_PROCESSED); played > 0; --played) {
-            alSourceUnqueueBuffers(source, 1, &idle.emplace_back());
-        }
-        if (!idle.empty()) queueMore();
-        if (state(AL_BUFFERS_QUEUED) == 0) return false;
-        if (stopped) alSourcePlay(source);
-        return true;
+    // On the device's thread. Gives how many bytes it could.
+    int take(std::span<Uint8> into) const {
+        return SDL_AudioStreamGet(converted.get(), into.data(), static_cast<int>(into.size()));
     }
 
 private:
-    static constexpr int buffersPerSecond = 4;
-
-    ALint state(ALenum which) const {
-        ALint value = 0;
-        alGetSourcei(source, which, &value);
-        return value;
+    int available(SDL_AudioDeviceID device) const {
+        const DeviceLock lock(device);
+        return SDL_AudioStreamAvailable(converted.get());
     }
 
-    void queueMore() {
-        std::vector<std::int16_t> samples(stream.sampleRate() / buffersPerSecond *
-                                          stream.channels());
+    // The decoding is done outside the lock, so that it keeps the device waiting for nothing.
+    void decodeMore(SDL_AudioDeviceID device) {
+        std::vector<std::int16_t> samples(
+            static_cast<std::size_t>(stream.sampleRate() * (decodedAtATime / 1s)) *
+            stream.channels());
         std::size_t count = stream.read(samples);
         if (count < samples.size() && repeat == Repeat::forever) {
             stream.rewind();
             count += stream.read(std::span(samples).subspan(count));
         }
-        if (count == 0) return;
-        alBufferData(idle.back(), stream.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                     samples.data(), count * sizeof(std::int16_t), stream.sampleRate());
-        alSourceQueueBuffers(source, 1, &idle.back());
-        idle.pop_back();
+        decoded = count == 0;
+        const DeviceLock lock(device);
+        const int bytes = static_cast<int>(count * sizeof(std::int16_t));
+        if (bytes > 0) SDL_AudioStreamPut(converted.get(), samples.data(), bytes);
+        if (decoded) SDL_AudioStreamFlush(converted.get());
     }
 
     std::shared_ptr<const std::string> mp3;
     Mp3Stream stream;
     Repeat repeat;
-    ALuint source = 0;
-    std::array<ALuint, buffersPerSecond> buffers{};
-    std::vector<ALuint> idle;
+    Owned<SDL_AudioStream, SDL_FreeAudioStream> converted;
+    int enough;            // bytes
+    bool decoded = false;  // to the end, and it is not to be repeated
 };
+
+void SDLCALL MixingSpeaker::Output::mix(void* output, Uint8* samples, int length) {
+    auto& self = *static_cast<Output*>(output);
+    SDL_memset(samples, self.spec.silence, length);
+    const std::span scratch(self.scratch.data(),
+                            std::min<std::size_t>(length, self.scratch.size()));
+    for (const auto& [id, voice] : self.voices) {
+        const int taken = voice->take(scratch);
+        if (taken > 0) {
+            SDL_MixAudioFormat(samples, scratch.data(), self.spec.format, taken, SDL_MIX_MAXVOLUME);
+        }
+    }
+}
 
 MixingSpeaker::MixingSpeaker() = default;
 MixingSpeaker::~MixingSpeaker() = default;
@@ -109,22 +161,41 @@ MixingSpeaker::~MixingSpeaker() = default;
 bool MixingSpeaker::connect() {
     const MutedStderr muted;
     output = std::make_unique<Output>();
-    if (!output->context || !alcMakeContextCurrent(output->context.get())) output.reset();
-    return output != nullptr;
+    if (output->device == 0) {
+        output.reset();
+        return false;
+    }
+    SDL_PauseAudioDevice(output->device, 0);
+    return true;
 }
 
 void MixingSpeaker::start(VoiceId voice, std::shared_ptr<const std::string> mp3, Repeat repeat) {
     if (!output) return;
-    voices[voice] = std::make_unique<Voice>(std::move(mp3), repeat);
-    voices[voice]->refill();
+    auto starting = std::make_unique<Voice>(std::move(mp3), repeat, output->spec);
+    starting->refill(output->device);
+    const DeviceLock lock(output->device);
+    output->voices[voice] = std::move(starting);
 }
 
 void MixingSpeaker::stop(VoiceId voice) {
-    voices.erase(voice);
+    if (!output) return;
+    std::unique_ptr<Voice> stopped;
+    {
+        const DeviceLock lock(output->device);
+        const auto found = output->voices.find(voice);
+        if (found == output->voices.end()) return;
+        stopped = std::move(found->second);
+        output->voices.erase(found);
+    }
 }
 
 void MixingSpeaker::refill() {
-    std::erase_if(voices, [](const auto& voice) { return !voice.second->refill(); });
+    if (!output) return;
+    std::vector<VoiceId> finished;
+    for (const auto& [id, voice] : output->voices) {
+        if (!voice->refill(output->device)) finished.push_back(id);
+    }
+    for (const VoiceId id : finished) stop(id);
 }
 
 }  // namespace vombu::platform

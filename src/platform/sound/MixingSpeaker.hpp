@@ -1,13 +1,11 @@
 #pragma once
 
-#include <map>
-
 #include "platform/sound/SilentSpeaker.hpp"
 
 namespace vombu::platform {
 
-// Streams any number of sounds to the default sound device. Until it is connected to one, it stays
-// silent.
+// Streams any number of sounds to the default sound device, mixed as they play. Until it is
+// connected to one, it stays silent.
 class MixingSpeaker final : public SilentSpeaker {
 public:
     MixingSpeaker();
@@ -25,8 +23,7 @@ private:
     struct Output;
     class Voice;
 
-    std::unique_ptr<Output> output;
-    std::map<VoiceId, std::unique_ptr<Voice>> voices;
+    std::unique_ptr<Output> output;  // with the voices that it is playing
 };
 
 }  // namespace vombu::platform
