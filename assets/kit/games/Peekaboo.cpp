@@ -3,6 +3,7 @@
 #include "kit/Effects.hpp"
 #include "kit/Motions.hpp"
 #include "kit/Numerals.hpp"
+#include "kit/Props.hpp"
 
 namespace vombu::art::peekaboo {
 namespace {
@@ -137,6 +138,12 @@ void addPeek(const Art& timeline, int first, Species species, const Art& card,
         .y(upAndDown(3))
         .startingAt(card.frames())
         .with(wobble(first + 18, last - 18, 9));
+}
+
+Art blankCard(const Hue& hue) {
+    const Art face = Art().box(Rect::centred(160, 200));
+    face.add(card(hue));
+    return face;
 }
 
 Art showing(Species species, const Art& card, const std::string& cardName) {

@@ -27,6 +27,9 @@ constexpr int peekFrames = 84;
 void addPeek(const Art& timeline, int first, Species species, const Art& card,
              const std::string& cardName = {});
 
+// A card for a monster to hold up, 160 by 200, in the box by which a peek and a hand size it.
+Art blankCard(const Hue& hue);
+
 // A monster that holds up a card.
 Art showing(Species species, const Art& card, const std::string& cardName = {});
 

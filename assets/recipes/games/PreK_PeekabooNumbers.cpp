@@ -1,7 +1,6 @@
 #include "bake/studio/Studio.hpp"
 #include "kit/Numerals.hpp"
 #include "kit/Places.hpp"
-#include "kit/Props.hpp"
 #include "kit/Thumbnail.hpp"
 #include "kit/Wipes.hpp"
 #include "kit/games/Peekaboo.hpp"
@@ -12,8 +11,7 @@ namespace {
 Art numberCard(int number) {
     constexpr Hue inks[] = {red, blue, orange, purple, teal};
     const Hue& hue = inks[(number - 1) % std::size(inks)];
-    const Art face = Art().box(Rect::centred(160, 200));
-    face.add(card(hue));
+    const Art face = peekaboo::blankCard(hue);
     face.add(numeral(number, hue)).height(150).width(140);
     return face;
 }

@@ -1,6 +1,5 @@
 #include "bake/studio/Studio.hpp"
 #include "kit/Places.hpp"
-#include "kit/Props.hpp"
 #include "kit/Shapes.hpp"
 #include "kit/Thumbnail.hpp"
 #include "kit/games/Peekaboo.hpp"
@@ -9,8 +8,7 @@ namespace vombu::art::recipes {
 namespace {
 
 Art shapeCard(Shape kind, const Hue& hue) {
-    const Art face = Art().box(Rect::centred(160, 200));
-    face.add(card(hue));
+    const Art face = peekaboo::blankCard(hue);
     face.add(shape(kind, hue)).height(140);
     return face;
 }
