@@ -34,6 +34,11 @@ peekaboo::Hider hider(Species species, const std::vector<Art>& cards) {
     return {peeks(species, cards), states(found)};
 }
 
+Art portrait() {
+    return peekaboo::portrait(places::still("snow"), drawing("games/peekaboo/igloo", red),
+                              Species::momo, shapeCard(Shape::heart, red));
+}
+
 }  // namespace
 
 // Monsters hide in the snow: behind igloos, holly bushes and somebody's giant bobble hats.
@@ -46,13 +51,10 @@ void PreK_PeekabooShapes(Studio& studio) {
                    shapeCard(Shape::circle, orange)},
          .hider = hider});
 
-    const Art picture =
-        peekaboo::portrait(places::still("snow"), drawing("games/peekaboo/igloo", red),
-                           Species::momo, shapeCard(Shape::heart, red));
     studio.game(
         {.name = "PreK_PeekabooShapes",
          .clip = clip,
-         .thumbnail = thumbnail("Peekaboo Shapes", picture, blue),
+         .thumbnail = thumbnail("Peekaboo Shapes", portrait(), blue),
          .sounds = {"Bg3", "find the hidden shapes_Zarrow", "monstershiding", "diamond_Zarrow",
                     "heart_Zarrow", "square_Zarrow", "triangle_Zarrow", "circle_Zarrow"}});
 }
