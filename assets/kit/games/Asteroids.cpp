@@ -1,4 +1,5 @@
 #include "kit/games/Asteroids.hpp"
+#include "kit/Placeholders.hpp"
 
 #include "kit/Effects.hpp"
 #include "kit/Motions.hpp"
@@ -125,9 +126,7 @@ Art scene(const Theme& theme) {
         .decoration();
     root.add("blast", blast(theme)).hidden().decoration();
     root.add("confity", confetti(100).startsStopped()).hidden();
-    for (const char* unused : {"wrong", "victoryPopup"}) {
-        root.add(unused, Art().box(backdropBox)).hidden();
-    }
+    addScreenPlaceholders(root, {"wrong", "victoryPopup"});
     return root;
 }
 

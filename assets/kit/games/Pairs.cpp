@@ -125,8 +125,4 @@ Art scene(const std::vector<Theme>& themes, const std::vector<Art>& guests,
     return root;
 }
 
-void addLevelComplete(const Art& scene) {
-    scene.add("levelcomplete", Art().box(backdropBox)).hidden();
-}
-
 }  // namespace vombu::art::pairs

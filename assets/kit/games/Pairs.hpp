@@ -31,7 +31,5 @@ struct Theme {
 // guests come up to cheer at the end.
 Art scene(const std::vector<Theme>& themes, const std::vector<Art>& guests,
           const std::optional<Art>& host = {});
-// Two of the games carry this empty cover, and never show it.
-void addLevelComplete(const Art& scene);
 
 }  // namespace vombu::art::pairs

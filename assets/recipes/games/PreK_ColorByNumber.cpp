@@ -6,6 +6,7 @@
 #include "kit/Interface.hpp"
 #include "kit/Monsters.hpp"
 #include "kit/Motions.hpp"
+#include "kit/Placeholders.hpp"
 #include "kit/Scenery.hpp"
 #include "kit/Thumbnail.hpp"
 
@@ -262,7 +263,7 @@ void addUnusedScreens(const Art& root) {
     const Art loadingScreen = Art().box(backdropBox);
     loadingScreen.add("loading", Art());
     root.add("loadingScreen", loadingScreen).hidden();
-    root.add("homeScreen", Art().box(backdropBox)).hidden();
+    addScreenPlaceholders(root, {"homeScreen"});
     root.add("frwrd", Art().box(effectBox)).hidden();
 }
 

@@ -1,5 +1,6 @@
 #include "bake/studio/Studio.hpp"
 #include "kit/Motions.hpp"
+#include "kit/Placeholders.hpp"
 #include "kit/Places.hpp"
 #include "kit/Scenery.hpp"
 #include "kit/Thumbnail.hpp"
@@ -100,7 +101,7 @@ void PreK_DotToDotChristmas(Studio& studio) {
                             .firstNumber = 0,
                             .pictures = festiveThings()};
     const Art clip = dots::scene(theme);
-    for (const char* unused : {"homeScreen", "loading"}) clip.add(unused, Art()).hidden();
+    addPlaceholders(clip, {"homeScreen", "loading"});
 
     const Art picture = dots::portrait(places::still("fireside"), theme.pictures[6]);
     studio.game({.name = "PreK_DotToDotChristmas",

@@ -3,6 +3,7 @@
 #include "kit/Monsters.hpp"
 #include "kit/Motions.hpp"
 #include "kit/Numerals.hpp"
+#include "kit/Placeholders.hpp"
 #include "kit/Props.hpp"
 #include "kit/Thumbnail.hpp"
 #include "kit/Wipes.hpp"
@@ -220,7 +221,7 @@ void PreK_HiddenNumbers(Studio& studio) {
     for (int frame = 1; const Picture& picture : pictures()) {
         clip.add("mainMovieClip", sceneOf(picture, numbers)).on(frame++);
     }
-    clip.add("gameover", Art().box(backdropBox)).hidden();
+    addScreenPlaceholders(clip, {"gameover"});
     clip.add("ani2", confetti(76).startsStopped()).scaled(1.1).hidden();
     clip.add("transition1", transition()).hidden();
 

@@ -1,5 +1,6 @@
 #include "bake/studio/Studio.hpp"
 #include "kit/Motions.hpp"
+#include "kit/Placeholders.hpp"
 #include "kit/Places.hpp"
 #include "kit/Scenery.hpp"
 #include "kit/Thumbnail.hpp"
@@ -74,7 +75,7 @@ void PreK_JoinTheDots_Dinos(Studio& studio) {
                             .firstNumber = 1,
                             .pictures = dinosaurs()};
     const Art clip = dots::scene(theme);
-    clip.add("gameover", Art().box(backdropBox)).hidden();
+    addScreenPlaceholders(clip, {"gameover"});
 
     const Art view;
     view.add(places::still("dino-valley")).at(-110, 0);

@@ -6,6 +6,7 @@
 #include "kit/Monsters.hpp"
 #include "kit/Motions.hpp"
 #include "kit/Numerals.hpp"
+#include "kit/Placeholders.hpp"
 #include "kit/Props.hpp"
 #include "kit/Scenery.hpp"
 #include "kit/Thumbnail.hpp"
@@ -214,7 +215,7 @@ void PreK_MagicalNumbers(Studio& studio) {
     }
     clip.add("character", character()).at(40, 320).decoration();
     clip.add("confity", finale()).hidden();
-    for (const char* unused : {"gameOverPanel", "btnMove"}) clip.add(unused, Art()).hidden();
+    addPlaceholders(clip, {"gameOverPanel", "btnMove"});
     studio.game({.name = "PreK_MagicalNumbers",
                  .clip = clip,
                  .thumbnail = thumbnail("Magical Numbers", portrait(), purple),

@@ -1,6 +1,7 @@
 #include "bake/studio/Studio.hpp"
 #include "kit/Motions.hpp"
 #include "kit/Numerals.hpp"
+#include "kit/Placeholders.hpp"
 #include "kit/Places.hpp"
 #include "kit/Thumbnail.hpp"
 #include "kit/games/Pairs.hpp"
@@ -70,7 +71,7 @@ void PreK_MatchTheNumbers(Studio& studio) {
     const Art clip = pairs::scene(
         {beach}, {monster(Species::zib, Act::cheer), monster(Species::vombu, Act::cheer),
                   monster(Species::momo, Act::cheer)});
-    pairs::addLevelComplete(clip);
+    addScreenPlaceholders(clip, {"levelcomplete"});
     studio.game({.name = "PreK_MatchTheNumbers",
                  .delivery = Delivery::withApp,
                  .clip = clip,

@@ -1,5 +1,6 @@
 #include "bake/studio/Studio.hpp"
 #include "kit/Motions.hpp"
+#include "kit/Placeholders.hpp"
 #include "kit/Scenery.hpp"
 #include "kit/Shapes.hpp"
 #include "kit/Thumbnail.hpp"
@@ -80,7 +81,7 @@ void PreK_MatchTheShapes(Studio& studio) {
                                   {monster(Species::lulu, Act::cheer, dressedUp),
                                    monster(Species::vombu, Act::cheer, dressedUp)},
                                   host(Species::zib, dressedUp));
-    pairs::addLevelComplete(clip);
+    addScreenPlaceholders(clip, {"levelcomplete"});
     studio.game({.name = "PreK_MatchTheShapes",
                  .clip = clip,
                  .thumbnail = thumbnail("Match the Shapes", portrait(), purple),
