@@ -53,21 +53,32 @@ Art character() {
     return all;
 }
 
-Art backdrop() {
+// A layer of the backdrop. The game sets three of each side by side, and moves the ground along
+// faster than the sky.
+constexpr Rect layerBox{0, 0, backdropBox.width, screenHeight};
+constexpr int layerCopies = 3;
+
+Art sky() {
     const places::Scene glade("glade");
     places::addStars(glade, {{-620, -270}, {-180, -280}, {200, -250}, {380, -170}, {740, -200}});
     places::addDrifters(glade, glade.part("firefly"), {30, -130},
                         {{-700, 150}, {-520, 120}, {-60, 150}, {180, 130}, {400, 150}, {660, 120}});
-    const Rect layerBox{0, 0, backdropBox.width, screenHeight};
-    const Art sky = Art().box(layerBox);
     constexpr double overlap = 1.004;  // covers the step by which a layer can lag
+    const Art sky = Art().box(layerBox);
     sky.add(glade.art()).at(layerBox.centre()).scaled(overlap, 1);
+    return sky;
+}
+
+Art ground() {
     const Art ground = Art().box(layerBox);
     ground.add(drawing("games/magical/ground"));
+    return ground;
+}
 
+Art backdrop() {
     const Art bg = Art().box(layerBox);
-    for (const auto& [name, layer] : {std::pair{"sky", sky}, std::pair{"ground", ground}}) {
-        for (int index = 0; index < 3; ++index) {
+    for (const auto& [name, layer] : {std::pair{"sky", sky()}, std::pair{"ground", ground()}}) {
+        for (int index = 0; index < layerCopies; ++index) {
             bg.add(name + std::to_string(index + 1), layer).at(index * layerBox.width, 0);
         }
     }
@@ -101,11 +112,14 @@ Art vapour() {
     return all;
 }
 
-// Shows the first move twice, from when the first panel has arrived.
-Art hint(Point from, Point to) {
+// It drags the first piece home twice, from when the first panel has arrived.
+Art hint(const jigsaw::Piece& first, Point home) {
     constexpr int arrived = 75, strokeFrames = 66;
+    const Rect& place = first.place;
+    const Point grip{place.width / 2, place.height / 2};
     const Art all = Art(arrived + 2 * strokeFrames).restsAtEnd();
-    all.add(draggingHand(from, to, strokeFrames)).during(arrived, all.frames() - 1);
+    all.add(draggingHand(home + grip, numeralAt + place.centre(), strokeFrames))
+        .during(arrived, all.frames() - 1);
     return all;
 }
 
@@ -130,30 +144,39 @@ Art finalAnimation(int number) {
     return all;
 }
 
-void addPieces(const Art& panel, int number) {
-    constexpr double fingerRoom = 0.125 * screenHeight;
-    const std::vector<jigsaw::Piece> pieces = jigsaw::piecesOf(number);
-    const std::vector<Point> homes = homesOf(pieces);
-    const auto name = [](std::size_t index) { return "o" + std::to_string(index + 1); };
+std::string pieceName(std::size_t index) {
+    return "o" + std::to_string(index + 1);
+}
+
+// The hollows in the mirror where the pieces go.
+void addTargets(const Art& panel, const std::vector<jigsaw::Piece>& pieces) {
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         const Rect& place = pieces[index].place;
-        panel.add(name(index) + "Target", pieces[index].hollow)
+        panel.add(pieceName(index) + "Target", pieces[index].hollow)
             .at(numeralAt + Point{place.x, place.y});
     }
-    const Art unfinished = vapour();
-    panel.add("incompletePiece", unfinished).decoration();
+}
+
+// Each takes a press at least a finger across, however thin it is.
+void addLoosePieces(const Art& panel, const std::vector<jigsaw::Piece>& pieces,
+                    const std::vector<Point>& homes) {
+    constexpr double fingerRoom = 0.125 * screenHeight;
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         const auto& [solid, hollow, place] = pieces[index];
         const double shortfall = fingerRoom - std::min(place.width, place.height);
         solid.add(
             hitArea(Rect{0, 0, place.width, place.height}.grown(std::max(shortfall / 2, 0.0))));
-        panel.add(name(index), solid).at(homes[index]).onePiece();
+        panel.add(pieceName(index), solid).at(homes[index]).onePiece();
     }
-    if (number == 1) {
-        const Rect& first = pieces[0].place;
-        const Point grip{first.width / 2, first.height / 2};
-        panel.add(hint(homes[0] + grip, numeralAt + first.centre())).decoration();
-    }
+}
+
+void addPieces(const Art& panel, int number) {
+    const std::vector<jigsaw::Piece> pieces = jigsaw::piecesOf(number);
+    const std::vector<Point> homes = homesOf(pieces);
+    addTargets(panel, pieces);
+    panel.add("incompletePiece", vapour()).decoration();
+    addLoosePieces(panel, pieces, homes);
+    if (number == 1) panel.add(hint(pieces[0], homes[0])).decoration();
 }
 
 Art emptyPanel() {
