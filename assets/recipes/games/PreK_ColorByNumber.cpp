@@ -82,23 +82,34 @@ Art withThing(const Art& object, const Studio& studio, std::string name, Point o
     return object;
 }
 
-// Flying objects have their origin at their top. That of a ground object is put just above the
-// palette, and it stands across the road from there, so that the bus passes in front of it.
-void addObjects(const Art& root, const Studio& studio) {
+// Its origin is put just above the palette, and it stands across the road from there, so that the
+// bus passes in front of it.
+Art groundObject(const Studio& studio, const std::string& name) {
     constexpr double farVerge = 86;
+    const Art object = Art().box({-thingWidth / 2, -objectHeight, thingWidth, objectHeight});
+    object.add(drawing(folder + "shadow")).at(4, -farVerge).decoration();
+    withThing(object, studio, name, {0, -thingFoot - farVerge});
+    addPlaceholders(object, {"sparkle"});
+    return object;
+}
+
+// Its origin is at its top.
+Art flyingObject(const Studio& studio, const std::string& name) {
+    const Art object = Art().box({-thingWidth / 2, 0, thingWidth, objectHeight});
+    withThing(object, studio, name);
+    addPlaceholders(object, {"sparkle"});
+    if (name == "sun") object.add("yz", Art()).at(sunsFace);
+    return object;
+}
+
+void addObjects(const Art& root, const Studio& studio) {
+    constexpr double offRight = 1100;  // beyond the backdrop, by more than half a thing
     for (int number = 1; const std::string& name : groundThings) {
-        const Art object = Art().box({-thingWidth / 2, -objectHeight, thingWidth, objectHeight});
-        object.add(drawing(folder + "shadow")).at(4, -farVerge).decoration();
-        withThing(object, studio, name, {0, -thingFoot - farVerge});
-        object.add("sparkle", Art()).hidden();
-        root.add("grobj" + std::to_string(number++), object).at(1100, 240);
+        root.add("grobj" + std::to_string(number++), groundObject(studio, name)).at(offRight, 240);
     }
     for (int number = 1; const std::string& name : flyingThings) {
-        const Art object = Art().box({-thingWidth / 2, 0, thingWidth, objectHeight});
-        withThing(object, studio, name);
-        object.add("sparkle", Art()).hidden();
-        if (name == "sun") object.add("yz", Art()).at(sunsFace);
-        root.add("flyobj" + std::to_string(number++), object).at(1100, -288);
+        root.add("flyobj" + std::to_string(number++), flyingObject(studio, name))
+            .at(offRight, -288);
     }
 }
 
@@ -117,10 +128,11 @@ Art sheetOfThings(const Studio& studio, int paintedUpTo) {
     return sheet;
 }
 
-void addCountryside(const Art& root, const places::Scene& place) {
+// The game moves the skies, hills and road along at their own paces, and sends each tile that has
+// passed round to the back.
+void addSkies(const Art& root) {
     constexpr Size skySize{800, 0.8 * screenHeight};
     constexpr Point cloudsAt[] = {{-120, -90}, {40, 10}, {-60, -130}, {90, -40}};
-    root.add("bg", place.art());
     for (int number = 1; const Point at : cloudsAt) {
         const Art sky = Art().box(Rect::centred(skySize.width, skySize.height));
         sky.add(places::cloud("#dcebfb")).at(at).scaled(number % 2 == 0 ? -0.9 : 1.1, 1);
@@ -128,19 +140,36 @@ void addCountryside(const Art& root, const places::Scene& place) {
         sky.add(places::bird("#6b6190", 22 + number)).at(at.x - 210, -60).scaled(0.7);
         root.add("bg" + std::to_string(number++), sky).decoration();
     }
-    const auto tile = [] { return Art().box(Rect::centred(tileSize.width, tileSize.height)); };
+}
+
+Art tile() {
+    return Art().box(Rect::centred(tileSize.width, tileSize.height));
+}
+
+void addHills(const Art& root, const places::Scene& place) {
     for (int number = 1; number <= tileCount; ++number) {
         const std::string name = "hill" + std::to_string(number);
         const Art hill = tile();
         hill.add(place.part(name)).sharpness(0.7);
         root.add(name, hill).at(0, 64).decoration();
     }
+}
+
+void addRoad(const Art& root, const places::Scene& place) {
+    constexpr int verges = 3;
     for (int number = 1; number <= tileCount; ++number) {
         const Art ground = tile();
         ground.add(place.part("road"));
-        ground.add(place.part("verge" + std::to_string(number % 3 + 1)));
+        ground.add(place.part("verge" + std::to_string(number % verges + 1)));
         root.add("ground" + std::to_string(number), ground).at(0, 192).decoration();
     }
+}
+
+void addCountryside(const Art& root, const places::Scene& place) {
+    root.add("bg", place.art());
+    addSkies(root);
+    addHills(root, place);
+    addRoad(root, place);
 }
 
 Art busPart(const std::string& id) {
@@ -155,7 +184,7 @@ Art painter(Act act) {
 }
 
 // On the top deck: riding on frame 1, and celebrating on frame 2.
-Art bibo() {
+Art topDeckPainter() {
     constexpr int victoryFrames = 80;
     const Art victory(victoryFrames);
     victory.add(starBurst(30)).at(0, -130).height(300);
@@ -175,7 +204,11 @@ Art busParts() {
                          {17, -2}, {21, 0}};
     const Art parts = Art(frames).label("stop", toot).startsStopped();
     parts.add(looping(busPart("cargo"), 16, floating, 1.5)).y(jump);
-    parts.add("bibo", bibo()).at(4, -90).scaled(0.82).y(jump).y({{6, 0}, {11, -14}, {16, 0}});
+    parts.add("bibo", topDeckPainter())
+        .at(4, -90)
+        .scaled(0.82)
+        .y(jump)
+        .y({{6, 0}, {11, -14}, {16, 0}});
     parts.add(looping(busPart("body"), 16, floating, 0.8)).y(jump);
     parts.add(busPart("toot"))
         .during(toot, frames - 1)
@@ -195,6 +228,8 @@ Art bus() {
     return whole;
 }
 
+// The game fits it to the screen's width; this is that of the widest screen, 20:9.
+constexpr double paletteWidth = 1422;
 constexpr double potScale = 0.87;
 // A swatch has its origin at its rim, where the hand hides no numeral.
 constexpr double rimHeight = 18;
@@ -228,7 +263,7 @@ Art swatch(int number) {
 }
 
 // Swatch 1 comes last, because the game begins by showing the last one as chosen.
-Art pallet() {
+Art palette() {
     constexpr double spacing = 93;
     const Art shelf = Art().box(Rect::centred(860, 64));
     shelf.add(drawing(folder + "palette#shelf")).sharpness(0.6);
@@ -240,7 +275,7 @@ Art pallet() {
 }
 
 // It reaches down from above, since there is no room for it below the pots.
-Art handDrag() {
+Art hintHand() {
     const Art turned = Art().box(Rect::centred(100, 100));
     turned.add(tappingHand()).scaled(1, -1);
     return turned;
@@ -254,7 +289,7 @@ Art sparkle() {
     return all;
 }
 
-Art confity() {
+Art finale() {
     return underConfetti(Art(finaleFrames).box(Rect::centred(1600, 1.2 * screenHeight)));
 }
 
@@ -286,11 +321,11 @@ void PreK_ColorByNumber(Studio& studio) {
     addCountryside(root, place);
     addObjects(root, studio);
     root.add("bus", bus()).at(-250, 90);
-    root.add("pallet", pallet()).at(0, 250).width(1422);
-    root.add("handDrag", handDrag()).height(0.1 * screenHeight).hidden().decoration();
+    root.add("pallet", palette()).at(0, 250).width(paletteWidth);
+    root.add("handDrag", hintHand()).height(0.1 * screenHeight).hidden().decoration();
     addUnusedScreens(root);
     root.add("sparkle", sparkle()).decoration();
-    root.add("confity", confity()).hidden().decoration();
+    root.add("confity", finale()).hidden().decoration();
 
     std::vector<std::string> sounds{"Bg9",        "BusEngine",  "BusStop",
                                     "OnColoring", "colorclick", "color by number_Zarrow"};
