@@ -17,6 +17,8 @@ namespace {
 constexpr Shape asked[] = {Shape::rectangle, Shape::triangle, Shape::star,    Shape::heart,
                            Shape::oval,      Shape::circle,   Shape::diamond, Shape::square};
 constexpr const char* shapeless[] = {"dolphin", "lobster", "seal", "shrimp"};
+// A creature and a treasure of each shape, and the things of none.
+constexpr int lookCount = 2 * std::size(asked) + std::size(shapeless);
 
 constexpr double objectScale = 0.88;
 constexpr Point slots[] = {{-284, -62}, {-8, -76}, {272, -66}, {-106, 146}, {200, 152}};
@@ -56,9 +58,9 @@ Art reacting(const Art& thing) {
     return all.restsAtEnd();
 }
 
-// A creature and a treasure of each shape, and four things of none.
+// Each of the looks, labelled with its name.
 Art objects(std::size_t turn) {
-    const Art all = Art(2 * std::size(asked) + std::size(shapeless)).startsStopped();
+    const Art all = Art(lookCount).startsStopped();
     int frame = 0;
     const auto add = [&](const std::string& label, const Art& thing) {
         all.label(label, ++frame);
@@ -92,20 +94,24 @@ Art scene(const Art& place, std::size_t index) {
     return all;
 }
 
+// A frame for each shape that is asked for, labelled with its name.
+Art samples() {
+    const Art all = Art(std::size(asked)).startsStopped();
+    for (int frame = 1; const Shape kind : asked) {
+        all.label(nameOf(kind), frame);
+        all.add(shape(kind, blue)).on(frame++);
+    }
+    return all;
+}
+
 // The game hangs it one and a half heights above the screen.
 Art question() {
     constexpr double width = 680, height = 96, lowered = 2.1 * height;
     constexpr int frames = 20, arrived = 8, leaving = 9;
-    const Art samples = Art(std::size(asked)).startsStopped();
-    for (int frame = 1; const Shape kind : asked) {
-        samples.label(nameOf(kind), frame);
-        samples.add(shape(kind, blue)).on(frame++);
-    }
-
     const Art board;
     board.add(panel(width, height, orange));
     board.add("txt", textField("Tap on all the Rectangles", inkText(42), {-308, -30, 530, 58}));
-    board.add("sample", samples).at(292, 2).height(116);
+    board.add("sample", samples()).at(292, 2).height(116);
 
     const Art all = Art(frames).startsStopped().box(Rect::centred(width, height));
     all.add("board", board)
@@ -135,16 +141,10 @@ Art foam() {
     return sheet;
 }
 
-// Foam rises over the scene, a shoal swims through it, and after frame 69 it rises away.
-Art cloud() {
-    constexpr int frames = 93, covered = 28, clearing = 69;
-    constexpr double away = 790;
-    const Art all = Art(frames).startsStopped().box(backdropBox);
-    all.add(foam()).decoration().y(
-        {{1, away}, {covered, 0, Ease::quadOut}, {clearing, 0}, {frames, -away, Ease::quadIn}});
+void addShoal(const Art& timeline) {
     for (int index = 0; const Shape kind : {Shape::oval, Shape::circle, Shape::diamond}) {
         const int first = 10 + 7 * index, last = first + 56;
-        all.add(creature(kind, coatOf(kind, 0)))
+        timeline.add(creature(kind, coatOf(kind, 0)))
             .at(0, index == 0 ? 0 : 280 * index - 420)
             .scaled(objectScale)
             .during(first, last)
@@ -153,6 +153,16 @@ Art cloud() {
             .with(floating(first, last, 30));
         ++index;
     }
+}
+
+// Foam rises over the scene, a shoal swims through it, and after frame 69 it rises away.
+Art cloud() {
+    constexpr int frames = 93, covered = 28, clearing = 69;
+    constexpr double away = 790;
+    const Art all = Art(frames).startsStopped().box(backdropBox);
+    all.add(foam()).decoration().y(
+        {{1, away}, {covered, 0, Ease::quadOut}, {clearing, 0}, {frames, -away, Ease::quadIn}});
+    addShoal(all);
     return all;
 }
 
@@ -167,10 +177,14 @@ Art portrait() {
 }
 
 Art sheetOfObjects() {
+    constexpr int columns = 5;
+    constexpr Size spacing{260, 230};
     const Art sheet;
-    for (int frame = 0; frame < 20; ++frame) {
-        const int column = frame % 5, row = frame / 5;
-        sheet.add(objects(0)).startingAt(frame + 1).at(260 * column, 230 * row);
+    for (int frame = 0; frame < lookCount; ++frame) {
+        const int column = frame % columns, row = frame / columns;
+        sheet.add(objects(0))
+            .startingAt(frame + 1)
+            .at(spacing.width * column, spacing.height * row);
     }
     return sheet;
 }
