@@ -13,6 +13,7 @@ namespace {
 
 constexpr double hiddenHeight = 60;
 constexpr double bubbleHeight = 124;
+// A hue for each copy of the number that hides in a picture.
 constexpr Hue inks[] = {red, blue, purple, orange, blue};
 
 enum Look { twinkling = 1, popping = 2, resting = 3 };
@@ -140,7 +141,8 @@ Art pop(const Hue& hue) {
     return all.restsAtEnd();
 }
 
-Art number(const Hue& hue) {
+// The game shows the copy's number by its frame.
+Art hiddenNumber(const Hue& hue) {
     constexpr int highest = 10;
     const Art numbers = Art(highest).startsStopped();
     for (int value = 1; value <= highest; ++value) {
@@ -215,10 +217,11 @@ Art portrait() {
 // Numbers hide in a toy room, a bakery and a pirates' cove.
 void PreK_HiddenNumbers(Studio& studio) {
     std::vector<Art> numbers;
-    for (const Hue& hue : inks) numbers.push_back(number(hue));
+    for (const Hue& hue : inks) numbers.push_back(hiddenNumber(hue));
 
-    const Art clip = Art(3).startsStopped();
-    for (int frame = 1; const Picture& picture : pictures()) {
+    const std::vector<Picture> all = pictures();
+    const Art clip = Art(std::ssize(all)).startsStopped();
+    for (int frame = 1; const Picture& picture : all) {
         clip.add("mainMovieClip", sceneOf(picture, numbers)).on(frame++);
     }
     addScreenPlaceholders(clip, {"gameover"});
