@@ -28,23 +28,23 @@ Art numberText(const Hue& hue, int number) {
 Art answer(const Hue& hue, int floatFrames) {
     constexpr int frames = 32, bursts = 3, lastSeen = frames - 2;
     constexpr double size = 1.06, drift = 5;
-    const Art bub;
-    bub.add("txt", numberText(hue, 1));
-    const Art abc(floatFrames);
-    abc.add("bub", bub).with(floating(1, floatFrames + 1, drift));
+    const Art number;
+    number.add("txt", numberText(hue, 1));
+    const Art bobbing(floatFrames);
+    bobbing.add("bub", number).with(floating(1, floatFrames + 1, drift));
 
-    const Art opt = Art(frames).startsStopped().restsAtEnd().box(Rect::centred(160, 160));
-    opt.add(looping(skin(hue), floatFrames, floating, drift))
+    const Art whole = Art(frames).startsStopped().restsAtEnd().box(Rect::centred(160, 160));
+    whole.add(looping(skin(hue), floatFrames, floating, drift))
         .scaled(size)
         .during(1, bursts)
         .scale({{1, 1}, {bursts, 1.15}});
-    opt.add(bubblePop(20, hue)).scaled(1.2).during(bursts, lastSeen);
-    opt.add("abc", abc)
+    whole.add(bubblePop(20, hue)).scaled(1.2).during(bursts, lastSeen);
+    whole.add("abc", bobbing)
         .scaled(size)
         .during(1, lastSeen)
         .scale(
             {{1, 1}, {10, 1.3, Ease::backOut}, {lastSeen - 7, 1.3}, {lastSeen, 0, Ease::backIn}});
-    return opt;
+    return whole;
 }
 
 Art questionBoard() {
@@ -94,9 +94,10 @@ void PreK_ShootTheNumbers(Studio& studio) {
     clip.add("bg", places::castle());
     clip.add("disp", questionBoard()).at(0, -256);
     // The game stands them from the top down in this order, and aims by their names.
-    clip.add("opt1", answer(purple, 84)).at(440, -160).height(0.2 * screenHeight);
-    clip.add("opt3", answer(blue, 100)).at(440, 0).height(0.2 * screenHeight);
-    clip.add("opt2", answer(pink, 72)).at(440, 160).height(0.2 * screenHeight);
+    constexpr double answerHeight = 0.2 * screenHeight;
+    clip.add("opt1", answer(purple, 84)).at(440, -160).height(answerHeight);
+    clip.add("opt3", answer(blue, 100)).at(440, 0).height(answerHeight);
+    clip.add("opt2", answer(pink, 72)).at(440, 160).height(answerHeight);
     clip.add("player", archer::player()).at(-345, 128).height(0.4 * screenHeight);
     clip.add("transitioneffects", transition()).hidden();
     clip.add("confity", prizeGiving()).hidden().decoration();
