@@ -21,13 +21,15 @@ Art strip(const Art& backdrop) {
 }
 
 Art asteroid(const std::vector<Rock>& rocks) {
+    constexpr int frames = 48;
+    const Motion bobbing = floating(1, frames + 1, 5);
     std::vector<Art> looks;
     for (const Rock& look : rocks) {
-        const Art flying(48);
+        const Art flying(frames);
         flying.add(drawing("games/asteroids/trails#wake", look.hue))
-            .scaleX({{1, 1}, {13, 0.9}, {25, 1}, {37, 0.9}, {49, 1}})
-            .with(floating(1, 49, 5));
-        flying.add(rock(look)).with(floating(1, 49, 5));
+            .scaleX({{1, 1}, {13, 0.9}, {25, 1}, {37, 0.9}, {frames + 1, 1}})
+            .with(bobbing);
+        flying.add(rock(look)).with(bobbing);
         looks.push_back(flying);
     }
     const Art mark = Art(14).restsAtEnd();
@@ -44,8 +46,8 @@ Art asteroid(const std::vector<Rock>& rocks) {
 Art beam(const Theme& theme) {
     constexpr int frames = 16, beads = 9;
     constexpr double length = 400, thickness = 0.01 * screenHeight;
-    const Art lig = Art(frames).startsStopped();
-    lig.add(drawing("games/asteroids/trails#ray", theme.hue))
+    const Art flash = Art(frames).startsStopped();
+    flash.add(drawing("games/asteroids/trails#ray", theme.hue))
         .during(1, 9)
         .scaleY({{1, 1}, {3, 1.2}, {9, 0.1, Ease::quadIn}});
     for (int index = 0; index < beads; ++index) {
@@ -53,14 +55,14 @@ Art beam(const Theme& theme) {
         shape.add(theme.beads[index % theme.beads.size()]).width(52);
         bead.add("shape", shape);
         const double side = index % 2 == 0 ? 1 : -1;
-        lig.add("bead", bead)
+        flash.add("bead", bead)
             .at(length * (index + 1.5) / (beads + 1), 0)
             .scaled(0.6 + 0.05 * index)
             .y({{1, 4 * side}, {frames, 24 * side, Ease::quadOut}})
             .scale({{1, 0.6}, {4, 1, Ease::quadOut}, {8 + index, 0, Ease::quadIn}});
     }
     const Art light = Art().box({0, -thickness / 2, length, thickness});
-    light.add("lig", lig);
+    light.add("lig", flash);
     return light;
 }
 
@@ -76,12 +78,12 @@ Art blast(const Theme& theme) {
 // Its origin is the middle of its top edge.
 Art board(const Theme& theme) {
     constexpr double width = 620, height = 0.15 * screenHeight;
-    const Art que;
-    que.add("q_text", textField("", whiteText(35, purple), {-108, 17, 408, 56}));
+    const Art words;
+    words.add("q_text", textField("", whiteText(35, purple), {-108, 17, 408, 56}));
     const Art whole = Art().box({-width / 2, 0, width, height});
     whole.add(drawing("games/asteroids/console", theme.hue));
     whole.add("example", theme.example).at(-222, 56);
-    whole.add("que", que);
+    whole.add("que", words);
     return whole;
 }
 
