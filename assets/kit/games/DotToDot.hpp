@@ -36,6 +36,7 @@ struct Theme {
     Exit exit;
     Species companion;  // watches from beside the picture
     Outfit outfit;      // of the companion, and of the crowd at the end
+    // Each picture is named this and its number, from `firstNumber` on, as the game looks it up.
     std::string pictureMark;
     int firstNumber;
     std::vector<Picture> pictures;

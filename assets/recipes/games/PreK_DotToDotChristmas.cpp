@@ -103,7 +103,8 @@ void PreK_DotToDotChristmas(Studio& studio) {
     const Art clip = dots::scene(theme);
     addPlaceholders(clip, {"homeScreen", "loading"});
 
-    const Art picture = dots::portrait(places::still("fireside"), theme.pictures[6]);
+    const dots::Picture& santa = theme.pictures[6];
+    const Art picture = dots::portrait(places::still("fireside"), santa);
     studio.game({.name = "PreK_DotToDotChristmas",
                  .clip = clip,
                  .thumbnail = thumbnail("Christmas Dots", picture, red),

@@ -79,11 +79,11 @@ void PreK_JoinTheDots_Dinos(Studio& studio) {
 
     const Art view;
     view.add(places::still("dino-valley")).at(-110, 0);
-    studio.game(
-        {.name = "PreK_JoinTheDots_Dinos",
-         .clip = clip,
-         .thumbnail = thumbnail("Dino Dots", dots::portrait(view, theme.pictures[0]), orange),
-         .sounds = {"Bg2", "join the dots_Zarrow"}});
+    const dots::Picture& tyrannosaur = theme.pictures.front();
+    studio.game({.name = "PreK_JoinTheDots_Dinos",
+                 .clip = clip,
+                 .thumbnail = thumbnail("Dino Dots", dots::portrait(view, tyrannosaur), orange),
+                 .sounds = {"Bg2", "join the dots_Zarrow"}});
 }
 
 }  // namespace vombu::art::recipes
