@@ -1,5 +1,4 @@
 #include "bake/studio/Studio.hpp"
-#include "kit/Motions.hpp"
 #include "kit/Placeholders.hpp"
 #include "kit/Places.hpp"
 #include "kit/Scenery.hpp"
