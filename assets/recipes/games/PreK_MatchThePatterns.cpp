@@ -14,11 +14,18 @@ constexpr Point peg{0, -93};
 // One theme of the game.
 struct Wash {
     std::string garment;
-    double cardHeight;  // of the screen
-    double drop;        // from the line to its hem
-    bool handed;        // its partner is its mirror image
+    double cardHeight;    // of the screen
+    double drop;          // from the line to its hem
+    bool handed = false;  // its partner is its mirror image
     // Of any three pairs two have the same dye, so colour alone never solves a round.
     std::array<Hue, 2> dyes;
+};
+
+const Wash washes[] = {
+    {.garment = "shirt", .cardHeight = 0.28, .drop = 186, .dyes = {red, blue}},
+    {.garment = "sock", .cardHeight = 0.22, .drop = 190, .handed = true, .dyes = {purple, red}},
+    {.garment = "mitten", .cardHeight = 0.22, .drop = 190, .handed = true, .dyes = {pink, blue}},
+    {.garment = "shorts", .cardHeight = 0.18, .drop = 156, .dyes = {orange, purple}},
 };
 
 struct Cloth {
@@ -89,13 +96,11 @@ Art portrait() {
 // Washing hangs on two lines across a yard: shirts, socks, mittens or shorts.
 void PreK_MatchThePatterns(Studio& studio) {
     const Art yard = washyard();
-    const Art clip =
-        pairs::scene({washday(yard, {"shirt", 0.28, 186, false, {red, blue}}),
-                      washday(yard, {"sock", 0.22, 190, true, {purple, red}}),
-                      washday(yard, {"mitten", 0.22, 190, true, {pink, blue}}),
-                      washday(yard, {"shorts", 0.18, 156, false, {orange, purple}})},
-                     {monster(Species::tok, Act::cheer), monster(Species::ollie, Act::cheer)},
-                     host(Species::lulu));
+    std::vector<pairs::Theme> themes;
+    for (const Wash& wash : washes) themes.push_back(washday(yard, wash));
+    const Art clip = pairs::scene(
+        themes, {monster(Species::tok, Act::cheer), monster(Species::ollie, Act::cheer)},
+        host(Species::lulu));
     studio.game({.name = "PreK_MatchThePatterns",
                  .clip = clip,
                  .thumbnail = thumbnail("Match the Patterns", portrait(), teal),
