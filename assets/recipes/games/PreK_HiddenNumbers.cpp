@@ -4,6 +4,7 @@
 #include "kit/Motions.hpp"
 #include "kit/Numerals.hpp"
 #include "kit/Placeholders.hpp"
+#include "kit/Places.hpp"
 #include "kit/Props.hpp"
 #include "kit/Thumbnail.hpp"
 #include "kit/Wipes.hpp"
@@ -169,7 +170,7 @@ Art castOf(const Picture& picture) {
 
 Art sceneOf(const Picture& picture, const std::vector<Art>& numbers) {
     const Art scene = Art().box(backdropBox);
-    scene.add("tapless", drawing("places/" + picture.place));
+    scene.add("tapless", places::still(picture.place));
     scene.add("cast", castOf(picture)).decoration();
     for (int index = 0; const Point spot : picture.spots) {
         scene.add("obj" + std::to_string(++index), Art()).at(spot);
@@ -204,7 +205,7 @@ Art allSpots() {
 
 Art portrait() {
     const Art picture;
-    picture.add(drawing("places/toy-room")).scaled(1.15).at(-60, 0);
+    picture.add(places::still("toy-room")).scaled(1.15).at(-60, 0);
     picture.add(monster(Species::zib, Act::idle)).at(-165, 290).height(420);
     picture.add(drawing("games/hidden/magnifier")).at(110, -50).scaled(1.75);
     picture.add(numeral(5, red)).at(110, -50).height(240);

@@ -7,6 +7,7 @@
 #include "kit/Motions.hpp"
 #include "kit/Numerals.hpp"
 #include "kit/Placeholders.hpp"
+#include "kit/Places.hpp"
 #include "kit/Props.hpp"
 #include "kit/Scenery.hpp"
 #include "kit/Thumbnail.hpp"
@@ -214,7 +215,7 @@ Art finale() {
 
 Art portrait() {
     const Art picture;
-    picture.add(drawing("places/glade")).at(380, 20).scaled(1.1);
+    picture.add(places::still("glade")).at(380, 20).scaled(1.1);
     picture.add(drawing("games/magical/ground")).at(-760, -310);
     picture.add(prop("mirror", pink)).at(135, 245).scaled(1.05);
     const std::vector<jigsaw::Piece> pieces = jigsaw::piecesOf(3);

@@ -1,5 +1,6 @@
 #include "bake/studio/Studio.hpp"
 #include "kit/Motions.hpp"
+#include "kit/Places.hpp"
 #include "kit/Props.hpp"
 #include "kit/Scenery.hpp"
 #include "kit/Thumbnail.hpp"
@@ -84,7 +85,7 @@ pairs::Theme washday(const Art& yard, const Wash& wash) {
 Art portrait() {
     const Art sock = garment("sock", {"zigzags"}, red);
     const Art picture;
-    picture.add(drawing("places/washyard")).at(-112, 0);
+    picture.add(places::still("washyard")).at(-112, 0);
     picture.add(sock).at(-140, -64).height(310);
     picture.add(sock).at(140, -64).height(310).mirrored();
     picture.add(monster(Species::lulu, Act::cheer)).at(0, 345).height(250);

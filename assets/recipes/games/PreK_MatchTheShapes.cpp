@@ -1,6 +1,7 @@
 #include "bake/studio/Studio.hpp"
 #include "kit/Motions.hpp"
 #include "kit/Placeholders.hpp"
+#include "kit/Places.hpp"
 #include "kit/Scenery.hpp"
 #include "kit/Shapes.hpp"
 #include "kit/Thumbnail.hpp"
@@ -59,7 +60,7 @@ Art theatre() {
 
 Art portrait() {
     const Art picture;
-    picture.add(drawing("places/theatre")).scaled(0.72, 1);
+    picture.add(places::still("theatre")).scaled(0.72, 1);
     picture.add(costume("cord")).at(-125, -60);
     picture.add(laughingShape(Shape::heart, yellow)).at(-125, -60).height(300).turned(-8);
     picture.add(costume("shade")).at(135, 110).scaled(1.55);

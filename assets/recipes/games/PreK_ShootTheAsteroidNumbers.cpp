@@ -4,6 +4,7 @@
 #include "kit/Effects.hpp"
 #include "kit/Motions.hpp"
 #include "kit/Numerals.hpp"
+#include "kit/Places.hpp"
 #include "kit/Props.hpp"
 #include "kit/Scenery.hpp"
 #include "kit/Thumbnail.hpp"
@@ -92,7 +93,7 @@ Art ringOfTen() {
 
 Art portrait() {
     const Art picture;
-    picture.add(drawing("places/candy-planet")).scaled(1.15).at(200, -45);
+    picture.add(places::still("candy-planet")).scaled(1.15).at(200, -45);
     picture.add(asteroids::craft(saucer, Species::zib)).at(-133, 45).scaled(1.36).turned(-8);
     const Point spots[] = {{-10, -205}, {190, -130}, {210, 90}};
     for (int index = 0; index < 3; ++index) {
