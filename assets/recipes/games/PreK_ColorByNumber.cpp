@@ -312,6 +312,16 @@ Art portrait(const Studio& studio, const places::Scene& place) {
     return picture;
 }
 
+// The game's own sounds, and the name of each thing.
+std::vector<std::string> sounds() {
+    std::vector<std::string> names{"Bg9",        "BusEngine",  "BusStop",
+                                   "OnColoring", "colorclick", "color by number_Zarrow"};
+    for (const auto& things : {groundThings, flyingThings}) {
+        for (const std::string& name : things) names.push_back(name + "_Zarrow");
+    }
+    return names;
+}
+
 }  // namespace
 
 // A bus of monster painters drives through farmland, past thirty things to colour.
@@ -327,15 +337,10 @@ void PreK_ColorByNumber(Studio& studio) {
     root.add("sparkle", sparkle()).decoration();
     root.add("confity", finale()).hidden().decoration();
 
-    std::vector<std::string> sounds{"Bg9",        "BusEngine",  "BusStop",
-                                    "OnColoring", "colorclick", "color by number_Zarrow"};
-    for (const auto& names : {groundThings, flyingThings}) {
-        for (const std::string& name : names) sounds.push_back(name + "_Zarrow");
-    }
     studio.game({.name = "PreK_ColorByNumber",
                  .clip = root,
                  .thumbnail = thumbnail("Color by Number", portrait(studio, place), purple),
-                 .sounds = sounds});
+                 .sounds = sounds()});
     studio.sheet("things-blank", sheetOfThings(studio, 0));
     studio.sheet("things-coloured", sheetOfThings(studio, paintCount));
 }
