@@ -201,6 +201,14 @@ void addMovingPart(const Art& player, const std::string& name, const Art& part) 
     place().during(right, wrong).hidden();
 }
 
+// The game sets them out along the way that an arrow will fly while the child aims.
+void addPathDots(const Art& player) {
+    const Art pathDot = dot(yellow);
+    for (int index = 1; index <= dotCount; ++index) {
+        player.add("dot" + std::to_string(index), pathDot).height(19).hidden().decoration();
+    }
+}
+
 }  // namespace
 
 Art player() {
@@ -213,10 +221,7 @@ Art player() {
 
     player.add(hitArea(playerBox));
     player.add(drawing("games/archery/tub")).at(-196, 164).scaled(1.05).decoration();
-    const Art pathDot = dot(yellow);
-    for (int index = 1; index <= dotCount; ++index) {
-        player.add("dot" + std::to_string(index), pathDot).height(19).hidden().decoration();
-    }
+    addPathDots(player);
     stand("", atTheReady()).on(idle);
     stand("", eyeingTheTarget()).during(shooting, waiting);
     addMovingPart(player, "bow", bow());
