@@ -22,10 +22,7 @@ Art flash(const std::string& name, const Hue& hue) {
 }
 
 // The frames on which a particle exists.
-struct Life {
-    int first, last;
-    int at(double share) const { return first + std::lround((last - first) * share); }
-};
+using Life = Span;
 
 class Effect {
 public:

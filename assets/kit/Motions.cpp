@@ -8,12 +8,6 @@ namespace {
 
 using std::numbers::pi;
 
-// The frame at a share of the way.
-struct Span {
-    int first, last;
-    int operator()(double share) const { return first + std::lround((last - first) * share); }
-};
-
 Motion scaling(const Keyframes& factors) {
     return {{{Property::scaleX, factors}, {Property::scaleY, factors}}};
 }
@@ -29,6 +23,10 @@ Keyframes dyingWave(int first, int last, double swing) {
 }
 
 }  // namespace
+
+int Span::at(double share) const {
+    return first + static_cast<int>(std::lround((last - first) * share));
+}
 
 Motion squashing(const Keyframes& heights) {
     Keyframes widths = heights;
@@ -58,24 +56,25 @@ Motion slideIn(int first, int last, Point from, Ease ease) {
 }
 
 Motion hop(int first, int last, double height) {
-    const Span at{first, last};
-    const Keyframes flight{
-        {at(0.15), 0}, {at(0.47), -height, Ease::quadOut}, {at(0.78), 0, Ease::quadIn}};
+    const Span span{first, last};
+    const Keyframes flight{{span.at(0.15), 0},
+                           {span.at(0.47), -height, Ease::quadOut},
+                           {span.at(0.78), 0, Ease::quadIn}};
     return Motion{{{Property::y, flight}}} + squashing({{first, 1},
-                                                        {at(0.13), 0.86},
-                                                        {at(0.27), 1.1},
-                                                        {at(0.5), 1},
-                                                        {at(0.74), 1.06},
-                                                        {at(0.85), 0.87},
+                                                        {span.at(0.13), 0.86},
+                                                        {span.at(0.27), 1.1},
+                                                        {span.at(0.5), 1},
+                                                        {span.at(0.74), 1.06},
+                                                        {span.at(0.85), 0.87},
                                                         {last, 1}});
 }
 
 Motion squashAndStretch(int first, int last, double amount) {
-    const Span at{first, last};
+    const Span span{first, last};
     return squashing({{first, 1},
-                      {at(0.2), 1 - amount, Ease::quadOut},
-                      {at(0.5), 1 + amount * 0.6},
-                      {at(0.75), 1 - amount * 0.2},
+                      {span.at(0.2), 1 - amount, Ease::quadOut},
+                      {span.at(0.5), 1 + amount * 0.6},
+                      {span.at(0.75), 1 - amount * 0.2},
                       {last, 1}});
 }
 

@@ -6,6 +6,12 @@
 // Those that squash look right on art whose origin is where it touches the ground.
 namespace vombu::art {
 
+// The frames from `first` to `last`, of which `at(0.5)` is the one halfway.
+struct Span {
+    int first, last;
+    int at(double share) const;
+};
+
 // Grows from nothing, a little too far, and settles.
 Motion popIn(int first, int last);
 // Swells a little, then shrinks to nothing.
