@@ -36,6 +36,11 @@ Art tapTimeline(int frames, const std::string& sound) {
     return Art(frames).label("stop", 1).label(soundLabel(sound), 2).startsStopped();
 }
 
+// A square that takes the taps, with its origin in the middle of its foot.
+Art standingTarget(double side) {
+    return hitArea({-side / 2, -side, side, side});
+}
+
 }  // namespace
 
 Page::Page(const std::string& name, const Cues& cues)
@@ -90,7 +95,7 @@ Motion onEach(const std::vector<int>& frames, const std::function<Motion(int)>& 
 Art standing(const std::string& name, double height) {
     const double side = std::max(smallestTarget, 0.7 * height);
     const Art figure;
-    figure.add(hitArea({-side / 2, -side, side, side}));
+    figure.add(standingTarget(side));
     figure.add(drawing("noto/" + name)).height(height).at(0, -0.46 * height);
     return figure;
 }
@@ -112,7 +117,7 @@ Art whale(double height) {
 Art birdie(const Hue& hue, bool flying) {
     const int frames = flying ? 8 : 50;
     const Art bird(frames);
-    bird.add(hitArea({-smallestTarget / 2, -smallestTarget, smallestTarget, smallestTarget}));
+    bird.add(standingTarget(smallestTarget));
     bird.add(prop("birdie", hue));
     bird.add(prop("wing", hue)).turned(flying ? -30 : 0).with(sway(1, frames + 1, flying ? 45 : 6));
     return bird;
