@@ -31,9 +31,9 @@ Motion motionOf(Answer::Move move) {
     return squashAndStretch(1, answerFrames, 0.16);
 }
 
-// At rest on its first frame, and sounding on its second.
-Art tapTimeline(int frames, const std::string& sound) {
-    return Art(frames).label("stop", 1).label(soundLabel(sound), 2).startsStopped();
+// At rest on its first frame, and sounding on its second, where it has this label.
+Art tapTimeline(int frames, const std::string& label) {
+    return Art(frames).label("stop", 1).label(label, 2).startsStopped();
 }
 
 // A square that takes the taps, with its origin in the middle of its foot.
@@ -138,8 +138,8 @@ Art lyricsStrip(const std::string& cloth) {
 
 // The look stays on the timeline throughout, so that it keeps its place in the story.
 Art answering(const Art& look, const Answer& answer) {
-    const Art figure =
-        tapTimeline(answer.instead ? answer.instead->frames() + 1 : answerFrames, answer.sound);
+    const Art figure = tapTimeline(answer.instead ? answer.instead->frames() + 1 : answerFrames,
+                                   soundLabel(answer.sound));
     if (answer.instead) {
         figure.add(look).alpha({{1, 1}, {2, 0}});
         figure.add(*answer.instead).from(2);
@@ -151,7 +151,7 @@ Art answering(const Art& look, const Answer& answer) {
 
 Art ringing(const Art& look, const std::string& sound, const Cues& cues,
             const std::vector<int>& frames) {
-    const Art figure = tapTimeline(2 * answerFrames, sound);
+    const Art figure = tapTimeline(2 * answerFrames, soundLabel(sound));
     figure.add(look).with(motionOf(Answer::wobbles) + wobble(answerFrames, figure.frames(), 16));
     for (const int frame : frames) figure.label(cues.tickLabel(frame), answerFrames);
     return figure;
@@ -168,9 +168,9 @@ Art beamingSun() {
 }
 
 Art soundSpot(const Rect& area, const std::string& sound) {
-    const Art spot(2);
+    const Art spot = tapTimeline(2, "O" + soundLabel(sound));
     spot.add(hitArea(area));
-    return spot.label("stop", 1).label("O" + soundLabel(sound), 2).startsStopped();
+    return spot;
 }
 
 }  // namespace vombu::art::storybook
