@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/support/BakeError.hpp"
+#include "kit/Effects.hpp"
 #include "kit/Motions.hpp"
 #include "kit/Numerals.hpp"
 #include "rhymes/SoundFolders.hpp"
@@ -121,6 +122,13 @@ Art birdie(const Hue& hue, bool flying) {
     bird.add(prop("birdie", hue));
     bird.add(prop("wing", hue)).turned(flying ? -30 : 0).with(sway(1, frames + 1, flying ? 45 : 6));
     return bird;
+}
+
+void addTwinkles(const Page& page, const std::vector<Point>& places) {
+    constexpr double size = 0.55;
+    for (int pace = 40; const Point place : places) {
+        page.add(twinkle(pace += 7)).at(place).scaled(size);
+    }
 }
 
 Art badge(int number, const Hue& hue) {

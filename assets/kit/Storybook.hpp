@@ -57,6 +57,8 @@ Art prop(const std::string& id, const Hue& hue = green);
 // Bobbing in its foam, with its origin on the water.
 Art whale(double height);
 Art birdie(const Hue& hue, bool flying);
+// Glints in the sky, about 35 across, each at a pace of its own.
+void addTwinkles(const Page& page, const std::vector<Point>& places);
 // A numeral on a counter, 56 across.
 Art badge(int number, const Hue& hue);
 Art lyricsStrip(const std::string& cloth);

@@ -259,15 +259,9 @@ Art moonWith(const Page& page, const std::string& eyes) {
 Art night(const Cues& cues) {
     const Page page("balloons/night", cues);
     const int released = cues.word(2, "starry");
-    for (int pace = 40; const Point at : {Point{-380, -130},
-                                          {-230, -170},
-                                          {20, -150},
-                                          {60, 10},
-                                          {420, -160},
-                                          {-100, -270},
-                                          {330, -260}}) {
-        page.add(twinkle(pace += 7)).at(at).scaled(0.55);
-    }
+    addTwinkles(
+        page,
+        {{-380, -130}, {-230, -170}, {20, -150}, {60, 10}, {420, -160}, {-100, -270}, {330, -260}});
     const Art moon =
         inTurn(cues, {{1, moonWith(page, "shut")}, {cues.line(3), moonWith(page, "eyes")}});
     page.figure("moon", moon, {"Sfx/SfxWindChime4", Answer::wobbles})

@@ -239,11 +239,8 @@ void addEarlierShapes(const Page& page, const Cues& cues) {
 
 Art rooftops(const Cues& cues) {
     const Page page("shapes/rooftops", cues);
-    for (int pace = 40;
-         const Point at :
-         {Point{-330, -110}, {-210, -30}, {220, -140}, {350, -60}, {-150, -250}, {140, -270}}) {
-        page.add(twinkle(pace += 7)).at(at).scaled(0.55);
-    }
+    addTwinkles(page,
+                {{-330, -110}, {-210, -30}, {220, -140}, {350, -60}, {-150, -250}, {140, -270}});
     const int makesRoom = cues.word(4, "hands");
     page.figure("star", looping(counted(Shape::star, yellow, cues, starPoints), 90, floating, 5),
                 {"Sfx/SfxWindChime1", Answer::wobbles})
