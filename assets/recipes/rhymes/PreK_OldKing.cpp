@@ -82,7 +82,7 @@ Art bedroom(const Cues& cues) {
              {lands + 10, Act::peek},
              {found, Act::idle},
              {no, Act::sad},
-             {no + 45, Act::idle}},
+             {no + framesOf(Act::sad), Act::idle}},
             false)
         .at(onTheRug)
         .x({{tumbles + 4, -310}, {lands, 0}})
@@ -157,7 +157,7 @@ Art kitchen(const Cues& cues) {
              {hot, Act::openMouth},
              {found, Act::idle},
              {no, Act::sad},
-             {no + 45, Act::idle}})
+             {no + framesOf(Act::sad), Act::idle}})
         .at(byThePot)
         .with(slideIn(1, arrives, {-400, 0}, Ease::linear));
     addNoCrown(page, cues, byThePot);
@@ -202,7 +202,7 @@ Art moat(const Cues& cues) {
              {cues.line(2), Act::hold},
              {arrives, Act::idle},
              {no, Act::sad},
-             {no + 45, Act::idle}},
+             {no + framesOf(Act::sad), Act::idle}},
             false)
         .at(mooring - Point{0, 22})
         .with(voyage);
