@@ -209,7 +209,7 @@ Art moat(const Cues& cues) {
     page.figure("boat", prop("boat", red), {"water/Splash", Answer::squashes})
         .at(mooring)
         .with(voyage);
-    page.add(inTurn(cues, {{1, looping(prop("oar"), 45, sway, 30)}, {226, prop("oar")}}))
+    page.add(inTurn(cues, {{1, looping(prop("oar"), 45, sway, 30)}, {arrives, prop("oar")}}))
         .at(mooring + Point{-52, -52})
         .turned(24)
         .with(voyage);
