@@ -25,6 +25,9 @@ constexpr Point handFromFeet{100, -114};
 const Point pipsHand = pipsFeet + handFromFeet;
 constexpr double stringLength = 170;
 constexpr double degreesApart = 23;
+// The kept balloons are counted this many frames apart. The last of them, and the total, come one
+// beat before the end of the verse.
+constexpr int countingBeat = 19;
 
 struct Gift {
     std::vector<Hue> bunch;  // as Pip arrives with it, from the left
@@ -76,8 +79,7 @@ Child addBalloon(const Page& page, const Hue& hue, const Art& look, std::size_t 
 
 // The numerals come up a beat apart, and the last on the word for it.
 Art countedFace(const Cues& cues, int number, int count, const Hue& hue) {
-    constexpr int beat = 19;
-    const int frame = cues.endOfLine(4) - beat * (count - number + 1);
+    const int frame = cues.endOfLine(4) - countingBeat * (count - number + 1);
     const Art face(cues.frames());
     face.add(whiteNumeral(number, hue))
         .height(56)
@@ -117,7 +119,8 @@ Child addKeptBalloon(const Page& page, const Cues& cues, const Gift& gift, std::
 std::vector<Child> addPipsVisit(const Page& page, const Cues& cues, const Gift& gift) {
     const std::size_t count = gift.bunch.size();
     const int left = static_cast<int>(count) - 1;
-    const int lands = cues.line(1) - 2, received = gift.received(), total = cues.endOfLine(4) - 19;
+    const int lands = cues.line(1) - 2, received = gift.received(),
+              total = cues.endOfLine(4) - countingBeat;
     const Motion flying = flight(cues, left > 0);
 
     const Child shadow = page.shadow(pipsFeet, 170).with(fadeIn(1, lands));
