@@ -183,11 +183,11 @@ Art shore(const Cues& cues) {
 
     page.figure("whale", whale(104), {"water/Splash"}).at(350, 84);
     page.animal("flamingo", 136, {70, 206}, "birds/Quack");
+    constexpr Point crabsFeet{250, 240};
     const Art crab = looping(standing("crab", 124), 20, sway, 3);
-    page.shadow({250, 240}, 130).with(slideIn(cues.line(2), given, {400, 0}, Ease::quadOut));
-    page.figure("crab", crab, {"animals/Claws"})
-        .at(250, 240)
-        .with(slideIn(cues.line(2), given, {400, 0}, Ease::quadOut) + delighted(given));
+    const Motion scuttle = slideIn(cues.line(2), given, {400, 0}, Ease::quadOut);
+    page.shadow(crabsFeet, 130).with(scuttle);
+    page.figure("crab", crab, {"animals/Claws"}).at(crabsFeet).with(scuttle + delighted(given));
 
     const auto balloons =
         addPipsVisit(page, cues, {{green, pink, blue, yellow}, 0, given, {226, 140}});
@@ -209,9 +209,10 @@ Art snow(const Cues& cues) {
         .with(hop(gust, gust + 22, 30));
     const Motion waddle =
         slideIn(gust, cues.line(3) + 10, {110, -60}, Ease::linear) + popIn(gust - 8, gust + 4);
-    page.shadow({256, 240}, 120).with(waddle);
+    constexpr Point penguinsFeet{256, 240};
+    page.shadow(penguinsFeet, 120).with(waddle);
     page.figure("penguin", looping(standing("penguin", 150), 22, sway, 4), {"birds/Quack"})
-        .at(256, 240)
+        .at(penguinsFeet)
         .with(waddle + hop(given + 38, given + 56, 16));
 
     for (const Child& balloon :
