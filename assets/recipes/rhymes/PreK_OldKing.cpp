@@ -106,11 +106,12 @@ Art steamingPot(const Page& page, const Cues& cues) {
         .x({{opens, 0}, {opens + 12, 56}})
         .y({{opens, 0}, {opens + 12, -34, Ease::backOut}})
         .rotation({{opens, 0}, {opens + 12, 62}});
-    const Art puff(60);
+    constexpr int puffFrames = 60;
+    const Art puff(puffFrames);
     puff.add(prop("steam"))
-        .y({{1, 0}, {60, -130, Ease::linear}})
-        .scale({{1, 0.4}, {60, 1.4}})
-        .with(fadeOut(30, 60) + fadeIn(1, 8));
+        .y({{1, 0}, {puffFrames, -130, Ease::linear}})
+        .scale({{1, 0.4}, {puffFrames, 1.4}})
+        .with(fadeOut(puffFrames / 2, puffFrames) + fadeIn(1, 8));
     for (const int each : {0, 1, 2}) {
         pot.add(puff).at(-36 + 22 * each, -104).from(opens + 6 + 20 * each).decoration();
     }

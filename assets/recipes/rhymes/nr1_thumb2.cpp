@@ -220,12 +220,14 @@ Art snow(const Cues& cues) {
         balloon.rotation(
             {{gust, 0}, {gust + 20, 20}, {gust + 36, 8}, {gust + 54, 22}, {gust + 80, 0}});
     }
-    for (int flake = 0; flake < 9; ++flake) {
-        const Art falling(150);
-        falling.add(drawing("scenery/snowflake"))
-            .scaled(1.3)
-            .with(slideIn(1, 150, {-180, -480}, Ease::linear) + fadeIn(1, 10) + fadeOut(135, 150));
-        page.add(falling).at(-400 + 115 * flake, 200).startingAt(1 + flake * 67 % 150);
+    constexpr int flakes = 9, fallFrames = 150;
+    const Art falling(fallFrames);
+    falling.add(drawing("scenery/snowflake"))
+        .scaled(1.3)
+        .with(slideIn(1, fallFrames, {-180, -480}, Ease::linear) + fadeIn(1, 10) +
+              fadeOut(fallFrames - 15, fallFrames));
+    for (int flake = 0; flake < flakes; ++flake) {
+        page.add(falling).at(-400 + 115 * flake, 200).startingAt(1 + flake * 67 % fallFrames);
     }
     return page.finished();
 }

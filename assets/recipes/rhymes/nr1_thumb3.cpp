@@ -207,10 +207,12 @@ Art railway(const Cues& cues) {
                 {"vehicle/TrainHorn2", Answer::squashes})
         .at(engine)
         .with(journey);
-    const Art puff(45);
+    constexpr int puffFrames = 45;
+    const Art puff(puffFrames);
     puff.add(prop("steam"))
-        .with(slideIn(1, 45, {50, 110}, Ease::quadOut) + fadeOut(25, 45))
-        .scale({{1, 0.4}, {45, 1.5}});
+        .with(slideIn(1, puffFrames, {50, 110}, Ease::quadOut) + fadeOut(25, puffFrames))
+        .scale({{1, 0.4}, {puffFrames, 1.5}});
+    // A third of a puff apart.
     for (const int start : {1, 16, 31}) {
         page.add(puff).at(engine + Point{40, -296}).startingAt(start).with(journey);
     }
