@@ -50,7 +50,7 @@ void traceSides(const Art& hero, const Cues& cues, const Corners& corners) {
         const int first = cues.line(2) + beat * static_cast<int>(side), last = cues.endOfLine(2);
         hero.add(prop("bar"))
             .at(corners[side])
-            .turned(std::atan2(way.y, way.x) * 180 / pi)
+            .turned(toDegrees(std::atan2(way.y, way.x)))
             .scaled(std::hypot(way.x, way.y) / barLength, 1)
             .during(first, last)
             .scaleX({{first, 0.05}, {first + beat - 3, 1}})
