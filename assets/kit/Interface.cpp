@@ -13,6 +13,7 @@ struct IconLook {
 };
 
 IconLook lookOf(Icon icon) {
+    // In the order of `Icon`.
     constexpr IconLook looks[] = {{"home", orange}, {"tick", green}, {"cross", red},
                                   {"skip", purple}, {"play", green}, {"download", blue}};
     return looks[static_cast<int>(icon)];

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "bake/art/Art.hpp"
 
 // What the child presses, and what guides the child. Origins are in the middle unless said.
 namespace vombu::art {
 
 enum class Icon { home, tick, cross, skip, play, download };
+inline constexpr std::array allIcons{Icon::home, Icon::tick, Icon::cross,
+                                     Icon::skip, Icon::play, Icon::download};
 
 // 100 across. Without a hue, each icon has its own: a green tick, a blue arrow.
 Art roundButton(Icon icon);

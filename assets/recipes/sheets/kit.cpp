@@ -95,10 +95,7 @@ void addProps(Page& page) {
     page.addRow(130, props);
 
     std::vector<Art> controls;
-    for (const Icon icon :
-         {Icon::home, Icon::tick, Icon::cross, Icon::skip, Icon::play, Icon::download}) {
-        controls.push_back(roundButton(icon));
-    }
+    for (const Icon icon : allIcons) controls.push_back(roundButton(icon));
     controls.insert(
         controls.end(),
         {pillButton(Icon::tick, "OK"), over(panel(260, 160, purple), questionMark(purple)),

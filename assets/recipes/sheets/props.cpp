@@ -57,8 +57,7 @@ Art propSheet() {
     }
     sheet.add(holding(bubble(), numeral(3, orange), 100)).at(1200, 0);
     sheet.add(bubble(pink)).at(1330, 100).height(100);
-    for (double x = 0; const Icon icon : {Icon::home, Icon::tick, Icon::cross, Icon::skip,
-                                          Icon::play, Icon::download}) {
+    for (double x = 0; const Icon icon : allIcons) {
         sheet.add(roundButton(icon)).at(x, 280);
         x += 120;
     }
