@@ -51,7 +51,8 @@ Art acts() {
                 cell.height * static_cast<double>(row));
         ++index;
     }
-    return sheet.box(gridBox(columns, 3));
+    const std::size_t rowCount = (std::size(named) + columns - 1) / columns;
+    return sheet.box(gridBox(columns, rowCount));
 }
 
 }  // namespace
