@@ -11,11 +11,6 @@
 namespace vombu::art::recipes {
 namespace {
 
-constexpr int beat = 20;  // frames from one arrival to the next
-constexpr int descent = 26;
-constexpr int finale = 5 * beat + 14;
-constexpr int frames = finale + 66;
-
 struct Guest {
     Species species;
     Hue balloon;
@@ -25,6 +20,12 @@ constexpr Guest guests[] = {{Species::zib, red},
                             {Species::vombu, orange},
                             {Species::pip, purple},
                             {Species::tok, pink}};
+
+// In frames.
+constexpr int beat = 20;  // from one arrival to the next
+constexpr int descent = 26;
+constexpr int finale = std::ssize(guests) * beat + 14;
+constexpr int frames = finale + 66;
 
 Art onBalloon(int number) {
     const Guest& guest = guests[number - 1];
