@@ -12,6 +12,8 @@ namespace {
 constexpr Rect tileBox{-100, 0, 200, 246};
 constexpr Rect windowBox{-89, 11, 178, 178};
 
+// The menu gives a tile 0.15 of the screen's width: this much on a 16:9 screen, and on the widest
+// one this factor more.
 constexpr double tileWidth = 0.15 * screenHeight * 16 / 9;
 constexpr double widestScreenFactor = 20.0 / 16;
 
