@@ -48,27 +48,48 @@ Cover coverOf(Wipe kind) {
 
 // The screen is hidden from frame `covered` to frame `opening`. Where one of them is at an end of
 // the timeline, that move is left out.
-Art covering(Wipe kind, int frames, int covered, int opening) {
-    const bool closes = covered > 1, opens = opening < frames;
-    const int first = closes ? 2 : 1, last = opens ? frames - 1 : frames;
+struct Timing {
+    int frames, covered, opening;
+
+    bool closes() const { return covered > 1; }
+    bool opens() const { return opening < frames; }
+};
+
+// Slid in from out of sight, and back.
+void addSheets(const Art& art, const std::vector<Sheet>& sheets, const Timing& timing) {
+    const int first = timing.closes() ? 2 : 1;
+    const int last = timing.opens() ? timing.frames - 1 : timing.frames;
     const auto slide = [&](double away) {
-        Keyframes keys{{covered, 0, Ease::quadOut}, {opening, 0}};
-        if (closes) keys.insert(keys.begin(), {1, away});
-        if (opens) keys.push_back({frames, away, Ease::quadIn});
+        Keyframes keys{{timing.covered, 0, Ease::quadOut}, {timing.opening, 0}};
+        if (timing.closes()) keys.insert(keys.begin(), {1, away});
+        if (timing.opens()) keys.push_back({timing.frames, away, Ease::quadIn});
         return keys;
     };
-
-    const auto [sheets, emblem] = coverOf(kind);
-    const Art art(frames);
     for (const auto& [sheet, away] : sheets) {
         art.add(sheet).during(first, last).x(slide(away.x)).y(slide(away.y)).decoration();
     }
-    const int appears = covered - (covered - 1) / 3, leaves = opening + (frames - opening) / 3;
-    const Child shown = art.add(emblem).height(230).during(appears, leaves).decoration();
-    const int popFrames = std::min(10, (leaves - appears) / (closes && opens ? 2 : 1));
-    if (closes) shown.with(popIn(appears, appears + popFrames));
-    if (opens) shown.with(popOut(leaves - popFrames, leaves));
-    if (closes && opens) shown.with(floating(appears, leaves, 10));
+}
+
+// Pops up two thirds of the way through the closing, floats while the screen is hidden, and pops
+// away a third of the way through the opening.
+void addEmblem(const Art& art, const Art& emblem, const Timing& timing) {
+    constexpr double height = 230;
+    constexpr int longestPop = 10;
+    const bool both = timing.closes() && timing.opens();
+    const int appears = timing.covered - (timing.covered - 1) / 3;
+    const int leaves = timing.opening + (timing.frames - timing.opening) / 3;
+    const Child shown = art.add(emblem).height(height).during(appears, leaves).decoration();
+    const int popFrames = std::min(longestPop, (leaves - appears) / (both ? 2 : 1));
+    if (timing.closes()) shown.with(popIn(appears, appears + popFrames));
+    if (timing.opens()) shown.with(popOut(leaves - popFrames, leaves));
+    if (both) shown.with(floating(appears, leaves, 10));
+}
+
+Art covering(Wipe kind, const Timing& timing) {
+    const auto [sheets, emblem] = coverOf(kind);
+    const Art art(timing.frames);
+    addSheets(art, sheets, timing);
+    addEmblem(art, emblem, timing);
     return art.box(backdropBox).restsAtEnd();
 }
 
@@ -76,16 +97,16 @@ Art covering(Wipe kind, int frames, int covered, int opening) {
 
 Art wipe(Wipe kind, int frames) {
     const int moveFrames = std::min(frames * 2 / 5, 22);
-    return covering(kind, frames, moveFrames, frames - moveFrames);
+    return covering(kind, {frames, moveFrames, frames - moveFrames});
 }
 
 Art wipeCover(Wipe kind, int frames) {
     // Shut a frame early, for games that act on the last frame but one.
-    return covering(kind, frames, frames - 1, frames);
+    return covering(kind, {frames, frames - 1, frames});
 }
 
 Art wipeUncover(Wipe kind, int frames) {
-    return covering(kind, frames, 1, 1);
+    return covering(kind, {frames, 1, 1});
 }
 
 }  // namespace vombu::art
