@@ -12,6 +12,7 @@ namespace {
 
 constexpr double halfWidth = 730;  // of the widest screen, and a little more
 constexpr double offScreenY = 380;
+constexpr double middleEdge = 430;  // of the middle 853 that every screen shows, and a little more
 
 Art bit(const std::string& name, const Hue& hue) {
     return drawing("effects/bits#" + name, hue);
@@ -147,7 +148,7 @@ void addShot(Effect& effect, const Art& piece, double x, bool fromLeft) {
     const int top = std::min(life.first + riseFrames, life.at(0.45));
     const double height = effect.between(-330, 90);
     addPiece(effect, piece, life)
-        .x({{life.first, fromLeft ? -430.0 : 430.0}, {top, x, Ease::strongOut}})
+        .x({{life.first, fromLeft ? -middleEdge : middleEdge}, {top, x, Ease::strongOut}})
         .y({{life.first, offScreenY},
             {top, height, Ease::strongOut},
             {life.last, offScreenY, Ease::linear}});

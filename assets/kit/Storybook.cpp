@@ -12,6 +12,7 @@ namespace vombu::art::storybook {
 namespace {
 
 constexpr int answerFrames = 24;
+constexpr double wobbleDegrees = 16;
 constexpr double smallestTarget = 72;
 
 // "animals/Moo" is "PS_2_Moo".
@@ -26,7 +27,7 @@ std::string soundLabel(const std::string& sound) {
 Motion motionOf(Answer::Move move) {
     switch (move) {
         case Answer::hops: return hop(1, answerFrames, 44);
-        case Answer::wobbles: return wobble(1, answerFrames, 16);
+        case Answer::wobbles: return wobble(1, answerFrames, wobbleDegrees);
         case Answer::squashes: break;
     }
     return squashAndStretch(1, answerFrames, 0.16);
@@ -160,7 +161,8 @@ Art answering(const Art& look, const Answer& answer) {
 Art ringing(const Art& look, const std::string& sound, const Cues& cues,
             const std::vector<int>& frames) {
     const Art figure = tapTimeline(2 * answerFrames, soundLabel(sound));
-    figure.add(look).with(motionOf(Answer::wobbles) + wobble(answerFrames, figure.frames(), 16));
+    figure.add(look).with(motionOf(Answer::wobbles) +
+                          wobble(answerFrames, figure.frames(), wobbleDegrees));
     for (const int frame : frames) figure.label(cues.tickLabel(frame), answerFrames);
     return figure;
 }

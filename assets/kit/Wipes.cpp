@@ -96,7 +96,8 @@ Art covering(Wipe kind, const Timing& timing) {
 }  // namespace
 
 Art wipe(Wipe kind, int frames) {
-    const int moveFrames = std::min(frames * 2 / 5, 22);
+    constexpr int longestMove = 22;
+    const int moveFrames = std::min(frames * 2 / 5, longestMove);
     return covering(kind, {frames, moveFrames, frames - moveFrames});
 }
 
