@@ -61,6 +61,7 @@ Art loadingCover() {
 }
 
 Art swipeHint() {
+    constexpr double height = 0.12 * screenHeight;  // as the menu shows it
     constexpr double handSize = 0.62;
     constexpr double towardsEdge = 24;  // so that it hides less of a thumbnail
     const Art swipe;
@@ -70,17 +71,24 @@ Art swipeHint() {
     // The menu turns it a quarter and mirrors it. Doing the same here stands it upright again.
     const Art hint;
     hint.add(swipe).at(0, towardsEdge).turned(90).scaled(1, -1).decoration();
-    return hint.box(Rect::centred(200, 0.12 * screenHeight));
+    return hint.box(Rect::centred(200, height));
 }
 
 // Its origin is its top right corner. A press counts well beyond its small box.
 Art downloadAllButton() {
-    constexpr double height = 0.08 * screenHeight;
+    constexpr double height = 0.08 * screenHeight;  // as the menu shows it
+    constexpr double reach = 0.12 * screenHeight;
     constexpr Rect box{-2 * height, 0, 2 * height, height};
     const Art button;
-    button.add(hitArea({box.x - 8, -8, box.width + 16, 0.12 * screenHeight}));
+    button.add(hitArea({box.x - 8, -8, box.width + 16, reach}));
     button.add(pillButton(Icon::download, "All", 200)).at(box.centre()).height(height);
     return button.box(box);
+}
+
+// Nothing, which the menu puts below its last row so that the page ends a little lower.
+Art spacer() {
+    constexpr double side = 0.01 * screenHeight;  // as the menu shows it
+    return Art().box({0, 0, side, side});
 }
 
 }  // namespace
@@ -89,7 +97,7 @@ void shellSymbols(Studio& studio) {
     studio.librarySymbol("splashScreen", splashScreen());
     studio.librarySymbol("loadingCover", loadingCover());
     studio.librarySymbol("main_indicator", swipeHint());
-    studio.librarySymbol("extraspace", Art().box({0, 0, 0.01 * screenHeight, 0.01 * screenHeight}));
+    studio.librarySymbol("extraspace", spacer());
     studio.librarySymbol("downloadAllNew", downloadAllButton());
     studio.librarySymbol("appIcon", drawing("shell/icon"));
 }
