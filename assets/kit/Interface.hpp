@@ -31,7 +31,7 @@ Art panel(double width, double height, const Hue& hue);
 Art hand();
 // Taps its origin over and over.
 Art tappingHand(int frames = 36);
-// Presses at one point, slides to the other, lets go, and begins again.
+// Presses at one point, slides to the other, lets go, and begins again. Both are from its origin.
 Art draggingHand(Point from, Point to, int frames = 66);
 
 }  // namespace vombu::art

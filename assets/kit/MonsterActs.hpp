@@ -30,6 +30,7 @@ struct Acting {
 
 Acting actingOf(Act act);
 
+// The same keyframes with every value multiplied by `factor`.
 Keyframes times(Keyframes keys, double factor);
 
 }  // namespace vombu::art

@@ -72,8 +72,8 @@ Art monster(Species species, Act act = Act::idle, const Outfit& outfit = {});
 // Idle, but for one reaction whenever it is played from the label "cheer" or "sad".
 Art host(Species species, const Outfit& outfit = {});
 
-// They jump up along this width of the screen's foot, cheer and sink again. It is an effect, like
-// those of Effects.hpp that fill the screen.
+// They jump up along this width of the screen's foot, centred, cheer and sink again. It is an
+// effect, like those of Effects.hpp that fill the screen.
 Art cheeringCrowd(int frames, const std::vector<Species>& crowd, double width,
                   const Outfit& outfit = {});
 

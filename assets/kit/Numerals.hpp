@@ -2,7 +2,8 @@
 
 #include "bake/art/Art.hpp"
 
-// Numbers, as numerals and as amounts. Origins are in the middle.
+// Numbers, as numerals and as amounts. Origins are in the middle, and a number outside the range
+// given throws.
 namespace vombu::art {
 
 // 0 to 99, 120 high, with a white edge that stands out from any scenery.

@@ -26,9 +26,13 @@ Keyframes swinging(int frames, double reach, int times = 1);
 // Goes round a figure of eight that reaches this far from where it is placed.
 Art wandering(const Art& art, int frames, Point reach);
 
+// White on top and `shade`, a colour such as "#dbf0fb", beneath; it drifts to and fro in 900
+// frames. Its origin is the middle of its base.
 Art cloud(const std::string& shade);
+// These flap as they wander round a loop of `frames`; the bird is far off, in one colour.
 Art butterfly(const Hue& hue, int frames);
 Art bird(const std::string& feathers, int frames);
+// A pennant that flies to the right of its origin, and flutters in a loop of `frames`.
 Art flag(const Hue& hue, int frames);
 
 // Each twinkles at a pace of its own.

@@ -27,7 +27,7 @@ public:
     Page(const std::string& name, const Cues& cues);
 
     Art part(const std::string& id) const { return drawing(file + "#" + id); }
-    // It must be there from the first frame to take taps, if need be off the page.
+    // Named NAME_TAP. It must be there from the first frame to take taps, if need be off the page.
     Child figure(const std::string& name, const Art& look, const Answer& answer) const;
     Child add(const Art& decoration) const { return story.add(decoration).decoration(); }
     // A Noto animal on the ground, facing left.
@@ -56,11 +56,13 @@ Art standing(const std::string& name, double height);
 Art prop(const std::string& id, const Hue& hue = green);
 // Bobbing in its foam, with its origin on the water.
 Art whale(double height);
+// A little bird whose origin is at its feet, which flaps fast while it flies.
 Art birdie(const Hue& hue, bool flying);
 // Glints in the sky, about 35 across, each at a pace of its own.
 void addTwinkles(const Page& page, const std::vector<Point>& places);
 // A numeral on a counter, 56 across.
 Art badge(int number, const Hue& hue);
+// The band at the foot of the page that the lyrics are shown on, in a colour such as "#9068d8".
 Art lyricsStrip(const std::string& cloth);
 
 // For a "_TAP" or "_SYNC" name.
