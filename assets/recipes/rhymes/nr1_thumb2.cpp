@@ -37,7 +37,17 @@ struct Gift {
     double stringLeft = 1;  // the share of it that is not wound up there
 
     int received() const { return frame + 40; }
+    int kept() const { return static_cast<int>(bunch.size()) - 1; }
 };
+
+int landsAt(const Cues& cues) {
+    return cues.line(1) - 2;
+}
+
+// When what is left of the bunch has been counted.
+int totalAt(const Cues& cues) {
+    return cues.endOfLine(4) - countingBeat;
+}
 
 Art pip(Act act) {
     return monster(Species::pip, act, {.shadow = false});
@@ -65,7 +75,7 @@ Art tethered(const Hue& hue, const Art& face = Art(), int frames = 1,
 // Down from the sky at the start, and off again at the end while there is a balloon to lift him.
 Motion flight(const Cues& cues, bool leaves) {
     const int takesOff = cues.endOfLine(4) + 10;
-    const Motion landing = slideIn(1, cues.line(1) - 2, {-260, -300}, Ease::quadOut);
+    const Motion landing = slideIn(1, landsAt(cues), {-260, -300}, Ease::quadOut);
     if (!leaves) return landing;
     return landing + Motion{{{Property::x, {{takesOff, 0}, {takesOff + 34, 260, Ease::quadIn}}},
                              {Property::y, {{takesOff, 0}, {takesOff + 34, -620, Ease::quadIn}}}}};
@@ -79,7 +89,7 @@ Child addBalloon(const Page& page, const Hue& hue, const Art& look, std::size_t 
 
 // The numerals come up a beat apart, and the last on the word for it.
 Art countedFace(const Cues& cues, int number, int count, const Hue& hue) {
-    const int frame = cues.endOfLine(4) - countingBeat * (count - number + 1);
+    const int frame = totalAt(cues) - countingBeat * (count - number);
     const Art face(cues.frames());
     face.add(whiteNumeral(number, hue))
         .height(56)
@@ -115,34 +125,51 @@ Child addKeptBalloon(const Page& page, const Cues& cues, const Gift& gift, std::
                    {gift.received(), angleInBunch(newPlace, left)}});
 }
 
-// Gives the balloons, in the order of the bunch.
-std::vector<Child> addPipsVisit(const Page& page, const Cues& cues, const Gift& gift) {
-    const std::size_t count = gift.bunch.size();
-    const int left = static_cast<int>(count) - 1;
-    const int lands = cues.line(1) - 2, received = gift.received(),
-              total = cues.endOfLine(4) - countingBeat;
-    const Motion flying = flight(cues, left > 0);
+// It fades in as Pip lands, and out as he leaves, if a balloon is left to lift him.
+void addPipsShadow(const Page& page, const Cues& cues, const Gift& gift) {
+    const Child shadow = page.shadow(pipsFeet, 170).with(fadeIn(1, landsAt(cues)));
+    if (gift.kept() > 0) shadow.with(fadeOut(totalAt(cues) + 30, totalAt(cues) + 44));
+}
 
-    const Child shadow = page.shadow(pipsFeet, 170).with(fadeIn(1, lands));
-    if (left > 0) shadow.with(fadeOut(total + 30, total + 44));
+// In the order of the bunch.
+std::vector<Child> addBunch(const Page& page, const Cues& cues, const Gift& gift) {
     std::vector<Child> balloons;
-    for (std::size_t place = 0; place < count; ++place) {
+    for (std::size_t place = 0; place < gift.bunch.size(); ++place) {
         balloons.push_back(place == gift.given ? addGivenBalloon(page, cues, gift)
                                                : addKeptBalloon(page, cues, gift, place));
     }
+    return balloons;
+}
 
-    const Art emptyHanded =
-        inTurn(cues, {{1, pip(Act::holdUp)}, {received, pip(Act::wave)}, {total, pip(Act::cheer)}});
-    page.figure("pip", left > 0 ? pip(Act::holdUp) : emptyHanded,
-                {"laugh/Giggle", Answer::squashes})
+// He holds up the bunch; once he has given the last balloon, he waves and cheers instead.
+void addPip(const Page& page, const Cues& cues, const Gift& gift) {
+    const bool leaves = gift.kept() > 0;
+    const Art look = leaves ? pip(Act::holdUp)
+                            : inTurn(cues, {{1, pip(Act::holdUp)},
+                                            {gift.received(), pip(Act::wave)},
+                                            {totalAt(cues), pip(Act::cheer)}});
+    page.figure("pip", look, {"laugh/Giggle", Answer::squashes})
         .at(pipsFeet)
         .scaled(pipScale)
-        .with(flying);
-    page.add(sparkles()).at(gift.to).from(received);
+        .with(flight(cues, leaves));
+}
 
+// How many balloons Pip has, before the gift and after it.
+void addTally(const Page& page, const Cues& cues, const Gift& gift) {
     constexpr Point tally{-362, 40};
-    page.show(numeral(left + 1, orange), cues.line(1), gift.frame).at(tally).height(104);
-    page.show(numeral(left, orange), total, cues.frames()).at(tally).height(104);
+    constexpr double height = 104;
+    page.show(numeral(gift.kept() + 1, orange), cues.line(1), gift.frame).at(tally).height(height);
+    page.show(numeral(gift.kept(), orange), totalAt(cues), cues.frames()).at(tally).height(height);
+}
+
+// Pip lands, gives a friend one balloon of his bunch, and counts the rest; the balloons come back
+// in the order of the bunch.
+std::vector<Child> addPipsVisit(const Page& page, const Cues& cues, const Gift& gift) {
+    addPipsShadow(page, cues, gift);
+    std::vector<Child> balloons = addBunch(page, cues, gift);
+    addPip(page, cues, gift);
+    page.add(sparkles()).at(gift.to).from(gift.received());
+    addTally(page, cues, gift);
     return balloons;
 }
 
