@@ -180,10 +180,35 @@ void addFrogs(const Page& page, const Cues& cues) {
     }
 }
 
+// He rows across in the second line, and bobs on the water with his boat and oar.
+void addVoyage(const Page& page, const Cues& cues, Point mooring, Point aboard) {
+    const int arrives = cues.endOfLine(2), no = cues.word(4, "no");
+    const Motion voyage =
+        slideIn(1, arrives, {-330, 0}, Ease::quadOut) +
+        Motion{{{Property::y,
+                 sampled(1, cues.frames(), [](double t) { return 3 * std::sin(t * 50); })}}};
+    addKing(page, cues,
+            {{1, Act::peek},
+             {cues.line(2), Act::hold},
+             {arrives, Act::idle},
+             {no, Act::sad},
+             {no + framesOf(Act::sad), Act::idle}},
+            false)
+        .at(aboard)
+        .with(voyage);
+    page.figure("boat", prop("boat", red), {"water/Splash", Answer::squashes})
+        .at(mooring)
+        .with(voyage);
+    page.add(inTurn(cues, {{1, looping(prop("oar"), 45, sway, 30)}, {arrives, prop("oar")}}))
+        .at(mooring + Point{-52, -52})
+        .turned(24)
+        .with(voyage);
+}
+
 Art moat(const Cues& cues) {
     constexpr Point mooring{-220, 222};
+    const Point aboard = mooring - Point{0, 22};
     const Page page("king/moat", cues);
-    const int arrives = cues.endOfLine(2), no = cues.word(4, "no");
 
     page.extra("sun_LOOP", beamingSun()).at(-340, -130).scaled(0.9);
     page.extra("gate_OS", soundSpot({184, -36, 92, 100}, "house/Doorbell"));
@@ -193,28 +218,8 @@ Art moat(const Cues& cues) {
         page.add(places::flag(red, pace += 3)).at(pole).scaled(0.8);
     }
     addFrogs(page, cues);
-
-    const int last = cues.frames();
-    const Motion voyage =
-        slideIn(1, arrives, {-330, 0}, Ease::quadOut) +
-        Motion{{{Property::y, sampled(1, last, [](double t) { return 3 * std::sin(t * 50); })}}};
-    addKing(page, cues,
-            {{1, Act::peek},
-             {cues.line(2), Act::hold},
-             {arrives, Act::idle},
-             {no, Act::sad},
-             {no + framesOf(Act::sad), Act::idle}},
-            false)
-        .at(mooring - Point{0, 22})
-        .with(voyage);
-    page.figure("boat", prop("boat", red), {"water/Splash", Answer::squashes})
-        .at(mooring)
-        .with(voyage);
-    page.add(inTurn(cues, {{1, looping(prop("oar"), 45, sway, 30)}, {arrives, prop("oar")}}))
-        .at(mooring + Point{-52, -52})
-        .turned(24)
-        .with(voyage);
-    addNoCrown(page, cues, mooring - Point{0, 22});
+    addVoyage(page, cues, mooring, aboard);
+    addNoCrown(page, cues, aboard);
     return page.finished();
 }
 
