@@ -61,18 +61,10 @@ void addKitten(const Page& page, const Cues& cues) {
         .with(pulse(cues.line(4), cues.line(4) + 16, 0.3));
 }
 
-Art bedroom(const Cues& cues) {
-    constexpr Point onTheRug{20, 228};
-    const Page page("king/bedroom", cues);
+// He tumbles out of bed onto the rug, looks about him, and is sorry that no crown is there.
+void addTumble(const Page& page, const Cues& cues, Point onTheRug) {
     const int tumbles = cues.word(1, "tumbled"), lands = cues.word(1, "bed");
     const int found = cues.line(3), no = cues.word(4, "no");
-
-    page.animal("teddy-bear", 84, {170, 176}, "boing/Boing7");
-    page.extra("clock_TAP_ONLYR",
-               ringing(standing("alarm-clock", 64), "house/AlarmClock", cues, {30, 75, 120}))
-        .at(-108, 97);
-    addKitten(page, cues);
-
     page.shadow(onTheRug, 200).with(fadeIn(lands - 12, lands));
     addKing(page, cues,
             {{1, Act::idle},
@@ -91,6 +83,17 @@ Art bedroom(const Cues& cues) {
         .with(squashAndStretch(lands, lands + 18, 0.25));
     page.add(page.part("quilt")).with(squashAndStretch(tumbles, tumbles + 20, 0.12));
     page.add(smokePuff()).at(onTheRug).scaled(0.8, 0.4).from(lands);
+}
+
+Art bedroom(const Cues& cues) {
+    constexpr Point onTheRug{20, 228};
+    const Page page("king/bedroom", cues);
+    page.animal("teddy-bear", 84, {170, 176}, "boing/Boing7");
+    page.extra("clock_TAP_ONLYR",
+               ringing(standing("alarm-clock", 64), "house/AlarmClock", cues, {30, 75, 120}))
+        .at(-108, 97);
+    addKitten(page, cues);
+    addTumble(page, cues, onTheRug);
     page.show(questionMark(orange), cues.line(2), cues.endOfLine(2)).at(140, -30).height(76);
     addNoCrown(page, cues, onTheRug);
     return page.finished();
