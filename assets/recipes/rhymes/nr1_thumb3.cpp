@@ -187,6 +187,18 @@ Art onWheels(const Page& page, const Cues& cues, const std::string& vehicle,
     return whole.restsAtEnd();
 }
 
+// Puffs a third of a puff apart, which rise from the funnel and drift back to `highest`.
+void addSteam(const Page& page, Point highest, const Motion& journey) {
+    constexpr int puffFrames = 45;
+    const Art puff(puffFrames);
+    puff.add(prop("steam"))
+        .with(slideIn(1, puffFrames, {50, 110}, Ease::quadOut) + fadeOut(25, puffFrames))
+        .scale({{1, 0.4}, {puffFrames, 1.5}});
+    for (const int start : {1, 16, 31}) {
+        page.add(puff).at(highest).startingAt(start).with(journey);
+    }
+}
+
 Art railway(const Cues& cues) {
     constexpr Point wagon{-80, 232}, engine{220, 232};
     const Page page("shapes/railway", cues);
@@ -207,15 +219,7 @@ Art railway(const Cues& cues) {
                 {"vehicle/TrainHorn2", Answer::squashes})
         .at(engine)
         .with(journey);
-    constexpr int puffFrames = 45;
-    const Art puff(puffFrames);
-    puff.add(prop("steam"))
-        .with(slideIn(1, puffFrames, {50, 110}, Ease::quadOut) + fadeOut(25, puffFrames))
-        .scale({{1, 0.4}, {puffFrames, 1.5}});
-    // A third of a puff apart.
-    for (const int start : {1, 16, 31}) {
-        page.add(puff).at(engine + Point{40, -296}).startingAt(start).with(journey);
-    }
+    addSteam(page, engine + Point{40, -296}, journey);
     page.figure("square", counted(Shape::square, blue, cues, squareCorners),
                 {"boing/Boing7", Answer::wobbles})
         .at(wagon - Point{0, 168})
