@@ -109,11 +109,8 @@ Art rollingCircle(const Cues& cues) {
     return circle.restsAtEnd();
 }
 
-Art street(const Cues& cues) {
-    const Page page("shapes/street", cues);
-    page.extra("sun_LOOP", beamingSun()).at(0, -244).scaled(0.8);
-
-    // A tap on the drummer sets the bird off too.
+// A tap on the drummer sets the bird off too.
+void addDrummerAndBird(const Page& page) {
     const std::string drummer = "drummer_SYNC";
     const Outfit drum{.body = Gear{drawing("noto/drum"), 0.72, {0, -2}}};
     page.extra(drummer,
@@ -125,6 +122,12 @@ Art street(const Cues& cues) {
     page.extra("bird_TAP", answering(birdie(blue, false), {"birds/Tweet"}).label(drummer, 3))
         .at(232, -58)
         .scaled(0.8);
+}
+
+Art street(const Cues& cues) {
+    const Page page("shapes/street", cues);
+    page.extra("sun_LOOP", beamingSun()).at(0, -244).scaled(0.8);
+    addDrummerAndBird(page);
     page.figure("lulu", onlooker(Species::lulu, cues), cheers(Species::lulu))
         .at(320, 196)
         .scaled(0.9);
