@@ -12,8 +12,8 @@ namespace {
 constexpr Rect panelBox{-640, -screenHeight, 1280, screenHeight};
 constexpr Rect track{-220, -22, 440, 44};
 constexpr Point barPlace{0, -300};
-constexpr int stripeSpacing = 44;
-constexpr int stripWidth = 320;
+constexpr int stripeSpacing = 44;  // of the rainbow in the bar
+constexpr double hillStripWidth = 320;
 
 Art picture(const std::string& name) {
     return drawing("shell/download/" + name);
@@ -40,8 +40,8 @@ Art cover() {
     const Art sky;
     // Soft scenery, baked smaller and in strips that are decoded side by side, so that the frame
     // that first shows it is not late.
-    for (int left = -800; left < 800; left += stripWidth) {
-        const Rect strip{static_cast<double>(left), backdropBox.y, stripWidth, screenHeight};
+    for (double left = backdropBox.x; left < backdropBox.right(); left += hillStripWidth) {
+        const Rect strip{left, backdropBox.y, hillStripWidth, screenHeight};
         sky.add(drawing("shell/download/hills", Parameters{{"strip", svgBox(strip)}}))
             .sharpness(0.75);
     }
