@@ -171,9 +171,11 @@ Art monster(Species species, Act act, const Outfit& outfit) {
     return monster(species, hueOf(species), act, outfit);
 }
 
+// Calm on frame 1, and after each reaction on a frame of its own, where it rests.
 Art host(Species species, const Outfit& outfit) {
+    constexpr int calmFrames = 3;
     const Art calm = monster(species, Act::idle, outfit);
-    const Art all = Art(3 + framesOf(Act::cheer) + framesOf(Act::sad)).startsStopped();
+    const Art all = Art(calmFrames + framesOf(Act::cheer) + framesOf(Act::sad)).startsStopped();
     all.add(calm).on(1);
     for (int first = 2; const Act act : {Act::cheer, Act::sad}) {
         const int rest = first + framesOf(act);
