@@ -22,8 +22,9 @@ Art picture(const std::string& name) {
 Art parachute(const Hue& canopy, const Hue& paper) {
     constexpr int frames = 120;
     const Art drifting(frames);
+    // Each cycle closes on the frame after the last, which is the first again.
     drifting.add(drawing("shell/download/parachute", canopy, {{"paper", std::string(paper.name)}}))
-        .with(sway(1, frames, 5) + floating(1, frames, 10));
+        .with(sway(1, frames + 1, 5) + floating(1, frames + 1, 10));
     return drifting;
 }
 
