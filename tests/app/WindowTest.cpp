@@ -111,6 +111,44 @@ TEST_P(RealWindow, ShowsTheMenuOpensAGameAtAClickAndQuitsWhenAsked) {
 INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values("software", "gpu"),
                          [](const auto& renderer) { return renderer.param; });
 
+// SDL's file device stands in for a sound card, and takes the samples at the same pace.
+TEST(RealSpeaker, PlaysTheIntroAndThenTheMenuMusicAloudWithoutClipping) {
+    constexpr int bytesPerSecond = 44100 * 2 * sizeof(std::int16_t);
+    constexpr int seconds = 12;  // the splash, the intro, and the menu for a few seconds
+    const TemporaryFolder folder;
+    const fs::path heard = folder / "heard.raw";
+    Process server("Xvfb -displayfd 1 -screen 0 640x360x24 -nocursor -noreset");
+    Process app("env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:" + server.readLine() +
+                " SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + heard.string() +
+                " ASAN_OPTIONS=detect_leaks=0 '" + program("vombu").string() +
+                "' --size 640x360 --storage " + folder.path().string() + " 2>" +
+                (folder / "errors").string());
+    ASSERT_TRUE(eventually(
+        [&] { return fs::exists(heard) && fs::file_size(heard) >= seconds * bytesPerSecond; }));
+    EXPECT_EQ(app.terminate(), 0);
+    EXPECT_EQ(bake::readFile(folder / "errors"), "");
+
+    const std::string raw = bake::readFile(heard);
+    std::vector<std::int16_t> samples(seconds * bytesPerSecond / sizeof(std::int16_t));
+    std::memcpy(samples.data(), raw.data(), samples.size() * sizeof(std::int16_t));
+    const auto loudness = [&](int second) {
+        const std::size_t perSecond = samples.size() / seconds;
+        double sum = 0;
+        for (std::size_t at = second * perSecond; at < (second + 1) * perSecond; ++at) {
+            sum += std::pow(samples[at] / 32768.0, 2);
+        }
+        return std::sqrt(sum / perSecond);
+    };
+    // Once the intro has begun, something is heard in every second: its song, then the music.
+    std::vector<bool> audible;
+    for (int second = 0; second < seconds; ++second) audible.push_back(loudness(second) > 0.01);
+    const auto begun = std::ranges::find(audible, true);
+    EXPECT_LE(begun - audible.begin(), 3);
+    EXPECT_TRUE(std::all_of(begun, audible.end(), std::identity()));
+    EXPECT_LT(std::ranges::max(samples, {}, [](std::int16_t sample) { return std::abs(sample); }),
+              32000);
+}
+
 TEST(Programs, SayWhyTheyCannotStart) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "no display"},
