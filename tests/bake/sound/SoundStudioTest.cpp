@@ -72,6 +72,12 @@ TEST_F(SoundStudioTest, ShipsEverythingButTheGamesSounds) {
     expectFailure("games/pop", "games/pop", "two sources");
 }
 
+TEST_F(SoundStudioTest, AWordListedWithTwoDeliveriesStopsTheBake) {
+    write("spoken.txt", "Common/Bravo!_Zarrow\n");
+    write("praise.txt", "Common/Bravo!_Zarrow\n");
+    expectFailure("Common/Bravo!_Zarrow", "Common/Bravo!_Zarrow", "two sources");
+}
+
 TEST_F(SoundStudioTest, AnUnknownNameStopsTheBake) {
     for (const auto* name : {"games/Bg99", "Common/unlisted_Zarrow"}) {
         expectFailure(name, name, "no such sound");

@@ -80,12 +80,11 @@ void SoundLibrary::addFiles() {
 }
 
 void SoundLibrary::addList(const std::string& list, Manner manner) {
-    // Two games may well list the same word.
+    // Two games may well list the same word, but not with two deliveries.
     for (const auto& name : entriesOf(folder / list)) {
+        const SoundSource source = spoken(name, manner);
         const auto listed = sources.find(name);
-        if (listed == sources.end() || listed->second.origin != name) {
-            add(name, spoken(name, manner));
-        }
+        if (listed == sources.end() || listed->second != source) add(name, source);
     }
 }
 

@@ -11,6 +11,8 @@ struct SoundSource {
     std::string origin;  // what an error message points at
     std::string recipe;  // for SoundRecipe::parse
     Role role;
+
+    bool operator==(const SoundSource&) const = default;
 };
 
 // The folder of sound sources: a file for each effect and tune, and the lists of what is spoken.
