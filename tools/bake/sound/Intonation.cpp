@@ -36,14 +36,23 @@ Save as WAV file: "out.wav"
     return loadWav(folder / "out.wav");
 }
 
-// Follows steps that have made `manipulation`, `pitches` and `durations`.
-constexpr auto resynthesis = R"(selectObject: manipulation, pitches
+// Steps that give the selected speech new timing and pitch. `durations` and `pitches` are lines
+// that add points to the tiers of those names; they may use `end`, the speech's length.
+std::string resynthesis(const std::string& durations, const std::string& pitches) {
+    std::ostringstream steps;
+    steps << "end = Get total duration\n"
+          << "manipulation = To Manipulation: 0.01, " << pitchSearch << '\n'
+          << "durations = Create DurationTier: \"durations\", 0, end\n"
+          << durations << "pitches = Create PitchTier: \"pitches\", 0, end\n"
+          << pitches << R"(selectObject: manipulation, pitches
 Replace pitch tier
 selectObject: manipulation, durations
 Replace duration tier
 selectObject: manipulation
 Get resynthesis (overlap-add)
 )";
+    return steps.str();
+}
 
 Seconds spokenAt(Seconds sung, const std::vector<Pin>& pins) {
     const auto after =
@@ -51,6 +60,34 @@ Seconds spokenAt(Seconds sung, const std::vector<Pin>& pins) {
     const Pin& before = after[-1];
     const double share = (sung - before.sung) / (after->sung - before.sung);
     return before.spoken + share * (after->spoken - before.spoken);
+}
+
+// Stretches the speech evenly from each pin to the next.
+std::string stretchesBetween(const std::vector<Pin>& pins) {
+    constexpr Seconds step{1e-5};  // in which one stretch gives way to the next
+    const Seconds from = pins.front().spoken;
+    std::ostringstream points;
+    points << std::fixed;
+    for (auto pin = pins.begin(); pin + 1 != pins.end(); ++pin) {
+        const Pin& next = pin[1];
+        if (next.spoken == pin->spoken) continue;
+        const double stretch = (next.sung - pin->sung) / (next.spoken - pin->spoken);
+        for (const Seconds at : {pin->spoken + step, next.spoken - step}) {
+            points << "Add point: " << (at - from).count() << ", " << stretch << '\n';
+        }
+    }
+    return points.str();
+}
+
+// `pitches`, timed as sung, at the moments of the speech that the pins put there.
+std::string pitchesAsSpoken(const std::vector<Pin>& pins, const std::vector<Pitch>& pitches) {
+    const Seconds from = pins.front().spoken;
+    std::ostringstream points;
+    points << std::fixed;
+    for (const auto& [sung, hertz] : pitches) {
+        points << "Add point: " << (spokenAt(sung, pins) - from).count() << ", " << hertz << '\n';
+    }
+    return points.str();
 }
 
 }  // namespace
@@ -63,17 +100,14 @@ Audio enliven(const Audio& speech, double hertz, double lilt) {
 }
 
 Audio intone(const Audio& speech, Seconds length, const std::vector<double>& hertz) {
-    std::ostringstream steps;
-    steps << "end = Get total duration\n"
-          << "manipulation = To Manipulation: 0.01, " << pitchSearch << '\n'
-          << "durations = Create DurationTier: \"durations\", 0, end\n"
-          << "Add point: 0, " << length.count() << " / end\n"
-          << "pitches = Create PitchTier: \"pitches\", 0, end\n";
+    std::ostringstream durations;
+    durations << "Add point: 0, " << length.count() << " / end\n";
+    std::ostringstream pitches;
     const std::size_t gaps = std::max<std::size_t>(hertz.size(), 2) - 1;
     for (std::size_t i = 0; i < hertz.size(); ++i) {
-        steps << "Add point: end * " << i << " / " << gaps << ", " << hertz[i] << '\n';
+        pitches << "Add point: end * " << i << " / " << gaps << ", " << hertz[i] << '\n';
     }
-    return runPraat(speech, steps.str() + resynthesis);
+    return runPraat(speech, resynthesis(durations.str(), pitches.str()));
 }
 
 std::vector<Pitch> trackPitch(const Audio& voice, double highestHertz) {
@@ -99,27 +133,11 @@ endfor
 
 Audio setToNotes(const Audio& speech, const std::vector<Pin>& pins,
                  const std::vector<Pitch>& pitches) {
-    constexpr Seconds step{1e-5};  // in which one stretch gives way to the next
-    const Seconds from = pins.front().spoken;
-    std::ostringstream steps;
-    steps << std::fixed << "Extract part: " << from.count() << ", " << pins.back().spoken.count()
-          << ", \"rectangular\", 1, \"no\"\n"
-          << "end = Get total duration\n"
-          << "manipulation = To Manipulation: 0.01, " << pitchSearch << '\n'
-          << "durations = Create DurationTier: \"durations\", 0, end\n";
-    for (auto pin = pins.begin(); pin + 1 != pins.end(); ++pin) {
-        const Pin& next = pin[1];
-        if (next.spoken == pin->spoken) continue;
-        const double stretch = (next.sung - pin->sung) / (next.spoken - pin->spoken);
-        for (const Seconds at : {pin->spoken + step, next.spoken - step}) {
-            steps << "Add point: " << (at - from).count() << ", " << stretch << '\n';
-        }
-    }
-    steps << "pitches = Create PitchTier: \"pitches\", 0, end\n";
-    for (const auto& [sung, hertz] : pitches) {
-        steps << "Add point: " << (spokenAt(sung, pins) - from).count() << ", " << hertz << '\n';
-    }
-    return runPraat(speech, steps.str() + resynthesis);
+    std::ostringstream part;
+    part << std::fixed << "Extract part: " << pins.front().spoken.count() << ", "
+         << pins.back().spoken.count() << ", \"rectangular\", 1, \"no\"\n";
+    return runPraat(
+        speech, part.str() + resynthesis(stretchesBetween(pins), pitchesAsSpoken(pins, pitches)));
 }
 
 }  // namespace vombu::bake
