@@ -8,7 +8,10 @@
 namespace vombu::bake {
 namespace {
 
-constexpr auto pitchSearch = "100, 400";  // Hz
+using namespace std::chrono_literals;
+
+constexpr Seconds pitchStep = 10ms;  // from one reading of the pitch to the next
+constexpr double lowestHertz = 100;  // of any pitch looked for
 
 // Of the ratios tried, PocketSphinx understood this one best.
 constexpr double formantRatio = 0.9;
@@ -41,7 +44,8 @@ Save as WAV file: "out.wav"
 std::string resynthesis(const std::string& durations, const std::string& pitches) {
     std::ostringstream steps;
     steps << "end = Get total duration\n"
-          << "manipulation = To Manipulation: 0.01, " << pitchSearch << '\n'
+          << "manipulation = To Manipulation: " << pitchStep.count() << ", " << lowestHertz << ", "
+          << highestSpokenHertz << '\n'
           << "durations = Create DurationTier: \"durations\", 0, end\n"
           << durations << "pitches = Create PitchTier: \"pitches\", 0, end\n"
           << pitches << R"(selectObject: manipulation, pitches
@@ -93,9 +97,10 @@ std::string pitchesAsSpoken(const std::vector<Pin>& pins, const std::vector<Pitc
 }  // namespace
 
 Audio enliven(const Audio& speech, double hertz, double lilt) {
+    constexpr double samePace = 1;
     std::ostringstream steps;
-    steps << "Change gender: " << pitchSearch << ", " << formantRatio << ", " << hertz << ", "
-          << lilt << ", 1\n";
+    steps << "Change gender: " << lowestHertz << ", " << highestSpokenHertz << ", " << formantRatio
+          << ", " << hertz << ", " << lilt << ", " << samePace << '\n';
     return runPraat(speech, steps.str());
 }
 
@@ -111,9 +116,10 @@ Audio intone(const Audio& speech, Seconds length, const std::vector<double>& her
 }
 
 std::vector<Pitch> trackPitch(const Audio& voice, double highestHertz) {
-    const std::string script = R"(Read from file: "in.wav"
-To Pitch: 0.01, 100, )" + std::to_string(highestHertz) +
-                               R"(
+    std::ostringstream script;
+    script << "Read from file: \"in.wav\"\n"
+           << "To Pitch: " << pitchStep.count() << ", " << lowestHertz << ", " << highestHertz
+           << R"(
 frames = Get number of frames
 for frame to frames
     time = Get time from frame number: frame
@@ -123,7 +129,8 @@ for frame to frames
     endif
 endfor
 )";
-    std::istringstream in(runScript({}, voice, script));
+    const TemporaryFolder folder;
+    std::istringstream in(runScript(folder, voice, script.str()));
     std::vector<Pitch> pitches;
     for (double time = 0, hertz = 0; in >> time >> hertz;) {
         pitches.push_back({Seconds(time), hertz});

@@ -4,6 +4,9 @@
 
 namespace vombu::bake {
 
+// The highest that a speaking voice goes. Singing goes higher.
+constexpr double highestSpokenHertz = 400;
+
 // Festival's voice is low, thin and flat. This gives it a rounder timbre, moves its pitch to around
 // `hertz`, and makes its rises and falls `lilt` times as wide, as people do with small children.
 Audio enliven(const Audio& speech, double hertz, double lilt);
@@ -22,7 +25,7 @@ struct Pitch {
     double hertz;
 };
 
-// A hundred times a second, wherever the voice has a pitch.
+// A hundred times a second, wherever the voice has a pitch from 100 Hz to `highestHertz`.
 std::vector<Pitch> trackPitch(const Audio& voice, double highestHertz);
 
 // The speech from the first pin to the last, stretched evenly between each pin and the next, with

@@ -48,7 +48,6 @@ Phrase phraseOf(const Song::Line& line) {
 
 // Each without the catch in the throat that may begin or end it, which cannot carry a note.
 std::vector<Phone> vowelsOf(const Utterance& spoken) {
-    constexpr double highestSpokenHertz = 400;
     const std::vector<Pitch> voiced = trackPitch(spoken.audio, highestSpokenHertz);
     std::vector<Phone> vowels;
     for (const Phone& phone : spoken.phones) {
