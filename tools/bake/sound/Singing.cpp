@@ -1,7 +1,6 @@
 #include "bake/sound/Singing.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <regex>
 
 #include "bake/sound/Intonation.hpp"
@@ -32,7 +31,7 @@ constexpr Seconds margin = 20ms;          // of the silence round the speech
 constexpr Seconds slide = 40ms;  // from one note to the next
 constexpr Seconds vibratoDelay = 250ms;
 constexpr Seconds vibratoPeriod = 180ms;
-constexpr double vibratoDepth = 0.18;  // semitones
+constexpr Semitones vibratoDepth = 0.18;
 
 constexpr Decibels accompanimentLevel = -7;  // against the voice
 constexpr Seconds ringingOut = 1s;
@@ -91,10 +90,10 @@ std::vector<Pitch> pitchesOf(const Song::Line& line) {
     for (const auto& syllable : line.syllables) {
         for (const Song::Note& note : syllable.notes) {
             pitches.push_back({note.start, note.hertz()});
-            double swing = 0;
+            Semitones swing = 0;
             for (Seconds at = note.start + vibratoDelay; at < note.end - 2 * slide;
                  at += vibratoPeriod / 2) {
-                pitches.push_back({at, note.hertz() * std::exp2(swing / 12)});
+                pitches.push_back({at, transpose(note.hertz(), swing)});
                 swing = swing > 0 ? -vibratoDepth : vibratoDepth;
             }
             pitches.push_back({note.end - slide, note.hertz()});

@@ -12,6 +12,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr int semitonesInOctave = 12;
+
 // A line of the sung voice, and under it the words for each time it comes round.
 struct Stave {
     std::string notes;
@@ -98,7 +100,8 @@ private:
         constexpr std::string_view semitones = "C D EF G A B";
         const char name = static_cast<char>(std::toupper(letter));
         const int octaves = (letter != name) + (octaveMark == "'") - (octaveMark == ",");
-        return middleC + 12 * octaves + static_cast<int>(semitones.find(name)) + signature[name];
+        return middleC + semitonesInOctave * octaves + static_cast<int>(semitones.find(name)) +
+               signature[name];
     }
 
     Seconds unit;
@@ -142,9 +145,14 @@ Song::Verse readVerse(const std::vector<Stave>& part, std::size_t timesPlayed, M
 
 }  // namespace
 
+double transpose(double hertz, Semitones semitones) {
+    return hertz * std::exp2(semitones / semitonesInOctave);
+}
+
 double Song::Note::hertz() const {
-    constexpr int concertA = 69;
-    return 440 * std::exp2((key - concertA) / 12.0);
+    constexpr int concertA = 69;  // the key of the A above middle C
+    constexpr double concertAHertz = 440;
+    return transpose(concertAHertz, key - concertA);
 }
 
 Song Song::read(const fs::path& file) try {

@@ -4,6 +4,11 @@
 
 namespace vombu::bake {
 
+using Semitones = double;
+
+// `hertz` raised by `semitones`, or lowered if they are negative.
+double transpose(double hertz, Semitones semitones);
+
 // A rhyme's words and tune, as they are sung. docs/rhymes.md describes the ABC file it is read
 // from. All times count from the start of the song.
 struct Song {
