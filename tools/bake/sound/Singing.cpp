@@ -1,6 +1,7 @@
 #include "bake/sound/Singing.hpp"
 
 #include <algorithm>
+#include <array>
 #include <regex>
 
 #include "bake/sound/Intonation.hpp"
@@ -58,6 +59,15 @@ std::vector<Phone> vowelsOf(const Utterance& spoken) {
     return vowels;
 }
 
+// Where a syllable's vowel begins and ends, with the next syllable at `next`. The consonants
+// between are sung as fast as they are spoken, as long as the vowel keeps its share.
+std::array<Pin, 2> pinsOfVowel(const Song::Syllable& syllable, const Phone& vowel, Pin next) {
+    const Seconds consonants =
+        std::min(next.spoken - vowel.end,
+                 (next.sung - syllable.notes.back().start) * (1 - leastShareOfVowel));
+    return {{{vowel.start, syllable.start()}, {vowel.end, next.sung - consonants}}};
+}
+
 // Where the moments of the spoken line fall in the song.
 std::vector<Pin> pinsOf(const Song::Line& line, const Utterance& spoken) {
     std::vector<Phone> phones = spoken.phones;
@@ -71,17 +81,15 @@ std::vector<Pin> pinsOf(const Song::Line& line, const Utterance& spoken) {
     const Seconds first = phones.front().start;
     const Seconds opening = line.start() - std::min(vowels.front().start - first, longestUpbeat);
     std::vector<Pin> pins{{first - margin, opening - margin}, {first, opening}};
+    const Pin end{phones.back().end, line.end() - breath};
     for (std::size_t index = 0; index < vowels.size(); ++index) {
         const bool last = index + 1 == vowels.size();
-        const Pin start{vowels[index].start, line.syllables[index].start()};
-        const Pin next = last ? Pin{phones.back().end, line.end() - breath}
-                              : Pin{vowels[index + 1].start, line.syllables[index + 1].start()};
-        const Seconds consonants = std::min(
-            next.spoken - vowels[index].end,
-            (next.sung - line.syllables[index].notes.back().start) * (1 - leastShareOfVowel));
-        pins.insert(pins.end(), {start, {vowels[index].end, next.sung - consonants}, next});
+        const Pin next =
+            last ? end : Pin{vowels[index + 1].start, line.syllables[index + 1].start()};
+        const auto vowel = pinsOfVowel(line.syllables[index], vowels[index], next);
+        pins.insert(pins.end(), vowel.begin(), vowel.end());
     }
-    pins.push_back({pins.back().spoken + margin, pins.back().sung + margin});
+    pins.insert(pins.end(), {end, {end.spoken + margin, end.sung + margin}});
     return pins;
 }
 
