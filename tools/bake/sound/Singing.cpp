@@ -128,9 +128,11 @@ Audio mix(const Song& song) {
     band.amplify(voice.loudness() + accompanimentLevel - band.loudness());
     voice.mixIn(band);
 
-    const std::string end = std::to_string((song.length + ringingOut).count());
-    Audio whole = applyEffects(
-        voice, {"pad", "0", "2", "fade", "h", "0", end, std::to_string(ringingOut.count())});
+    // Silence first, so that the fade runs to its end even where the band stops sooner.
+    const std::string padding = soxTime(2 * ringingOut);
+    const std::string end = soxTime(song.length + ringingOut);
+    Audio whole =
+        applyEffects(voice, {"pad", "0", padding, "fade", "h", "0", end, soxTime(ringingOut)});
     setLevel(whole, Role::voice);
     return whole;
 }

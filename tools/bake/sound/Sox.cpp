@@ -5,6 +5,8 @@
 namespace vombu::bake {
 namespace {
 
+using namespace std::chrono_literals;
+
 // SoX works in integers, so a filter that boosts needs room.
 constexpr Decibels workingPeak = -24;
 
@@ -22,15 +24,20 @@ void runSox(const TemporaryFolder& folder, std::initializer_list<Words> parts) {
 
 // Reverb stops with its input, so it is given silence to ring on in.
 Words withRoomForReverb(const Words& effects) {
+    constexpr Seconds reverbTail = 2s;
     Words chain;
     for (const auto& word : effects) {
-        if (word == "reverb") chain.insert(chain.end(), {"pad", "0", "2"});
+        if (word == "reverb") chain.insert(chain.end(), {"pad", "0", soxTime(reverbTail)});
         chain.push_back(word);
     }
     return chain;
 }
 
 }  // namespace
+
+std::string soxTime(Seconds time) {
+    return std::to_string(time.count());
+}
 
 Audio synthesise(const Words& chain) {
     const TemporaryFolder folder;

@@ -12,6 +12,9 @@ Audio synthesise(const Words& chain);
 // arbitrary.
 Audio applyEffects(Audio audio, const Words& effects);
 
+// A time as SoX's effects take it.
+std::string soxTime(Seconds time);
+
 // WAV files, for the tools that know nothing else. Saving mixes down to one channel.
 Audio loadWav(const fs::path& file);
 void saveWav(const Audio& audio, const fs::path& file);
