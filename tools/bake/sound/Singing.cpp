@@ -119,20 +119,27 @@ Audio accompanimentOf(const Song& song) {
     return std::move(played.audio);
 }
 
-Audio mix(const Song& song) {
-    // Speech is loud and soft by turns, and singing is not.
-    Audio voice = applyEffects(
+// The singing, evened out, since speech is loud and soft by turns and singing is not, in a room.
+Audio vocalOf(const Song& song) {
+    return applyEffects(
         sing(song), {"highpass", "120", "compand", "0.01,0.12", "6:-80,-80,-52,-44,-24,-31", "0",
                      "-90", "0.01", "reverb", "22", "60", "50"});
+}
+
+// Ends the mix `ringingOut` after the last bar line, fading out over that time.
+Audio ringOut(const Audio& mix, Seconds length) {
+    // Silence first, so that the fade runs to its end even where the band stops sooner.
+    const std::string padding = soxTime(2 * ringingOut);
+    const std::string end = soxTime(length + ringingOut);
+    return applyEffects(mix, {"pad", "0", padding, "fade", "h", "0", end, soxTime(ringingOut)});
+}
+
+Audio mix(const Song& song) {
+    Audio voice = vocalOf(song);
     Audio band = accompanimentOf(song);
     band.amplify(voice.loudness() + accompanimentLevel - band.loudness());
     voice.mixIn(band);
-
-    // Silence first, so that the fade runs to its end even where the band stops sooner.
-    const std::string padding = soxTime(2 * ringingOut);
-    const std::string end = soxTime(song.length + ringingOut);
-    Audio whole =
-        applyEffects(voice, {"pad", "0", padding, "fade", "h", "0", end, soxTime(ringingOut)});
+    Audio whole = ringOut(voice, song.length);
     setLevel(whole, Role::voice);
     return whole;
 }
