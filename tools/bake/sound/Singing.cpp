@@ -113,7 +113,8 @@ std::vector<Pitch> pitchesOf(const Song::Line& line) {
 // Without the words, whose marks abc2midi reads in its own way.
 Audio accompanimentOf(const Song& song) {
     Performance played = perform(std::regex_replace(song.abc, std::regex("\nw:.*"), ""));
-    if (abs(played.length - song.length) > slide) {
+    constexpr Seconds tolerance = 40ms;  // far less than a note
+    if (std::chrono::abs(played.length - song.length) > tolerance) {
         throw BakeError("accompaniment", "does not end with the voice");
     }
     return std::move(played.audio);
