@@ -7,7 +7,10 @@
 namespace vombu::bake {
 namespace {
 
-constexpr double edgeFrames = 0.002 * Audio::rate;  // fades just long enough not to click
+using namespace std::chrono_literals;
+
+constexpr Seconds edgeFade = 2ms;  // just long enough not to click
+constexpr double edgeFrames = edgeFade.count() * Audio::rate;
 
 // `progress` runs from 0 to just under 1.
 double pitchAt(const std::vector<double>& hertz, double progress) {
