@@ -13,12 +13,12 @@ namespace vombu::bake {
 namespace {
 
 constexpr auto soundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
-constexpr double ticksPerBeat = 480;
+constexpr double ticksPerQuarterNote = 480;
 constexpr long ticksPerSixteenth = 120;
 
 // What has to be known of a MIDI file before it is played.
 struct Outline {
-    std::map<long, Seconds, std::greater<>> beatFromTick;  // the latest first
+    std::map<long, Seconds, std::greater<>> quarterNoteFromTick;  // its length, the latest first
     long lastTick = 0;
     std::set<int> channels;  // that have notes, from 1
     std::set<int> channelsWithInstrument;
@@ -34,7 +34,7 @@ void writeMidi(const TemporaryFolder& folder, const std::string& abc) {
 }
 
 // abc2midi puts changes of tempo and the ends of tracks a few ticks late.
-long onTheBeat(const std::string& tick) {
+long onTheSixteenth(const std::string& tick) {
     return std::stol(tick) / ticksPerSixteenth * ticksPerSixteenth;
 }
 
@@ -47,14 +47,14 @@ Outline readOutline(const TemporaryFolder& folder) {
     std::smatch match;
     for (std::string event; std::getline(events, event);) {
         if (std::regex_search(event, match, tempo)) {
-            outline.beatFromTick[onTheBeat(match[1])] =
+            outline.quarterNoteFromTick[onTheSixteenth(match[1])] =
                 std::chrono::microseconds(std::stol(match[2]));
         } else if (std::regex_search(event, match, channelEvent)) {
             auto& channels =
                 match[1] == "Program" ? outline.channelsWithInstrument : outline.channels;
             channels.insert(std::stoi(match[2]));
         } else if (std::regex_search(event, match, trackEnd)) {
-            outline.lastTick = std::max(outline.lastTick, onTheBeat(match[1]));
+            outline.lastTick = std::max(outline.lastTick, onTheSixteenth(match[1]));
         }
     }
     return outline;
@@ -63,8 +63,8 @@ Outline readOutline(const TemporaryFolder& folder) {
 Seconds lengthOf(const Outline& outline) {
     long until = outline.lastTick;
     Seconds length{};
-    for (const auto& [from, beat] : outline.beatFromTick) {
-        length += beat * (static_cast<double>(until - from) / ticksPerBeat);
+    for (const auto& [from, quarterNote] : outline.quarterNoteFromTick) {
+        length += quarterNote * (static_cast<double>(until - from) / ticksPerQuarterNote);
         until = from;
     }
     return length;
