@@ -71,10 +71,11 @@ private:
 };
 
 // At this tempo a plain note lasts a tenth of a second.
-SoundRecipe::Tune notesOn(const std::string& instrument, const std::string& notes) {
+SoundRecipe::Tune parseNotes(Line& line) {
+    const std::string instrument = line.word();
     const std::string setUp = instrument == "drums" ? "channel 10" : "program " + instrument;
     return {"X:1\nM:none\nL:1/8\nQ:1/4=300\nK:C\n%%MIDI " + setUp + "\n%%MIDI nobeataccents\n" +
-            notes + "\n"};
+            line.word() + "\n"};
 }
 
 SoundRecipe::Say parseSay(Line& line) {
@@ -95,9 +96,8 @@ decltype(Layer::source) parseSource(Line& line) {
     }
     if (kind == "say") return parseSay(line);
     if (kind == "chant") return SoundRecipe::Chant{{line.word()}, line.time(), line.amounts()};
-    if (kind != "notes") throw BakeError(kind, "is not a kind of line");
-    const std::string instrument = line.word();
-    return notesOn(instrument, line.word());
+    if (kind == "notes") return parseNotes(line);
+    throw BakeError(kind, "is not a kind of line");
 }
 
 Layer parseLayer(Line& line) {
