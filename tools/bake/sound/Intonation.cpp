@@ -31,6 +31,7 @@ Audio runPraat(const Audio& speech, const std::string& steps) {
     constexpr auto opening = R"(random_initializeWithSeedUnsafelyButPredictably (1)
 Read from file: "in.wav"
 )";
+    // A WAV file holds nothing beyond full scale.
     constexpr auto closing = R"(Scale peak: 0.9
 Save as WAV file: "out.wav"
 )";

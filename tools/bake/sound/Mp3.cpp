@@ -70,7 +70,7 @@ std::string encodeMp3(const Audio& audio) {
 // An encoder takes the ends of its input for jumps to silence, and smears them into a faint click.
 // So it is given the loop with a little of the turns before and after, which the decoder drops.
 std::string encodeLoopingMp3(const Audio& loop) {
-    constexpr std::size_t marginFrames = 1152;
+    constexpr std::size_t marginFrames = 1152;  // as many as one MP3 frame holds
     constexpr std::size_t margin = marginFrames * Audio::channels;
     const std::size_t size = loop.samples.size();
     Audio wider{std::vector<float>(size + 2 * margin)};

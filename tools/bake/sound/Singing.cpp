@@ -18,7 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Part of the digest: raise it with any change that alters how a song sounds.
+// Part of the digest, in place of the studio's version: raise it with any change to this folder
+// that alters how a song sounds.
 constexpr std::string_view singingVersion = "singing 1";
 
 // Slow speech has full vowels, which need less stretching.

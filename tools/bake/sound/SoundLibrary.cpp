@@ -9,6 +9,7 @@
 namespace vombu::bake {
 namespace {
 
+// Ends the name of every spoken file. The rest of its name is its words.
 constexpr std::string_view spokenSuffix = "_Zarrow";
 
 // Slower, higher and more sing-song than a prompt.

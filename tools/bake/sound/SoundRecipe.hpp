@@ -42,7 +42,7 @@ struct SoundRecipe {
     std::vector<Layer> layers;
     Words effects;             // on the mix
     Role role = Role::effect;  // music loops on the last bar line of its tune
-    Decibels level = 0;
+    Decibels level = 0;        // against the other sounds of its role
     std::optional<Seconds> loop;
 
     // Throws a BakeError that names the line at fault.

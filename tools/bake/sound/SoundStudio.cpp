@@ -9,7 +9,8 @@
 namespace vombu::bake {
 namespace {
 
-// Part of every digest: raise it with any change to this folder that alters how a source sounds.
+// Part of every digest but the songs': raise it with any change to this folder that alters how a
+// source sounds.
 constexpr std::string_view studioVersion = "sound 5";
 
 struct Job {

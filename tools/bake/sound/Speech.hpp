@@ -22,6 +22,7 @@ struct Phone {
     Seconds start, end;
 
     bool isPause() const { return name == "pau"; }
+    // Of that set's names, those of the vowels and only those begin with a vowel.
     bool isVowel() const { return name.find_first_of("aeiou") == 0; }
 };
 
