@@ -39,7 +39,8 @@ Job jobFor(const Digest& digest, const SoundSource& source) {
     return {digest, source.origin, std::move(recipe)};
 }
 
-void run(const std::vector<Job>& jobs, const Cache& cache) {
+// Speaks the phrases of all the jobs at once, then renders each job into the cache.
+void renderAll(const std::vector<Job>& jobs, const Cache& cache) {
     std::set<Phrase> phrases;
     for (const auto& job : jobs) phrases.merge(job.recipe.phrases());
     const Speech speech(phrases);
@@ -76,7 +77,7 @@ std::vector<Digest> SoundStudio::bake(const std::vector<std::string>& names) con
             jobs.push_back(jobFor(digest, source));
         }
     }
-    if (!jobs.empty()) run(jobs, cache);
+    if (!jobs.empty()) renderAll(jobs, cache);
     return digests;
 }
 

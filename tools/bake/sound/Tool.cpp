@@ -12,7 +12,7 @@ namespace {
 
 constexpr auto logName = "printed.txt";
 
-pid_t start(const fs::path& folder, Words& command) {
+pid_t spawn(const fs::path& folder, Words& command) {
     std::vector<char*> arguments;
     for (auto& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -45,7 +45,7 @@ bool succeeds(pid_t child) {
 }  // namespace
 
 std::string runTool(const TemporaryFolder& folder, Words command) {
-    const bool succeeded = succeeds(start(folder.path(), command));
+    const bool succeeded = succeeds(spawn(folder.path(), command));
     std::string printed = readFile(folder / logName);
     if (!succeeded) throw BakeError(command[0], "failed\n" + printed);
     return printed;
