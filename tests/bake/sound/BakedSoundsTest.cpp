@@ -9,7 +9,7 @@
 #include <regex>
 #include <set>
 
-#include "Decode.hpp"
+#include "Hearing.hpp"
 #include "bake/sound/SoundLibrary.hpp"
 #include "bake/sound/SoundStudio.hpp"
 #include "support/Built.hpp"
@@ -69,13 +69,6 @@ Audio shipped(const std::string& path) {
     return decode(bake::readFile(appFolder() / (path + ".mp3")));
 }
 
-Seconds onsetOf(const Audio& audio) {
-    const double audible = std::pow(10, (audio.peak() - 40) / 20);
-    const auto first = std::ranges::find_if(
-        audio.samples, [&](float sample) { return std::abs(sample) > audible; });
-    return audio.length() * (first - audio.samples.begin()) / audio.samples.size();
-}
-
 // How many times more sharply the wave bends where the end meets the start than anywhere else in
 // the 10 ms on either side.
 double kinkAtSeam(const Audio& loop) {
@@ -100,7 +93,7 @@ TEST(BakedSounds, AreAudibleAtOnceAndAtTheirLevel) {
         const Audio audio = decode(sound.mp3);
         const double loudness = audio.loudness();
         EXPECT_LT(audio.peak(), -2);
-        EXPECT_LE(onsetOf(audio) / 1ms, 60);
+        EXPECT_LE(onsetOf(audio, 40) / 1ms, 60);
         if (sound.isMusic()) {
             EXPECT_NEAR(loudness, voiceLevel - 12, 2);
         } else if (sound.isVoice()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Hearing.hpp"
 #include "bake/sound/Intonation.hpp"
 #include "bake/sound/Singing.hpp"
 #include "bake/studio/Rhyme.hpp"
@@ -71,16 +72,6 @@ void expectInTune(const Song::Note& note, const std::vector<Pitch>& readings) {
     EXPECT_NEAR(errors[errors.size() / 2], 0, 1.0 / 3) << "at " << note.start.count();
 }
 
-// The first moment from `from` on at which the voice is within 25 dB of its loudest.
-Seconds onsetAfter(Seconds from, const Audio& voice) {
-    const double audible = std::pow(10, (voice.peak() - 25) / 20);
-    const double samplesPerSecond = Audio::rate * Audio::channels;
-    const auto first =
-        std::find_if(voice.samples.begin() + std::lround(from / 1s * samplesPerSecond),
-                     voice.samples.end(), [&](float sample) { return std::abs(sample) > audible; });
-    return Seconds((first - voice.samples.begin()) / samplesPerSecond);
-}
-
 class ShippedSong : public testing::TestWithParam<const char*> {};
 
 TEST_P(ShippedSong, IsSungInTuneAndJustAfterEachLineAppears) {
@@ -103,7 +94,7 @@ TEST_P(ShippedSong, IsSungInTuneAndJustAfterEachLineAppears) {
         ASSERT_NE(field, fields.end());
         const Seconds appears =
             rhymes::beginningOf(rhymes::startTickOfLine(std::stod(field[-2]) * 1s));
-        const Seconds heard = onsetAfter(lineBeforeEnds, voice);
+        const Seconds heard = test::onsetOf(voice, 25, lineBeforeEnds);
         EXPECT_GT((heard - appears) / 1ms, 0);
         EXPECT_LE((heard - appears) / 1ms, 750);
         lineBeforeEnds = line.end() - 60ms;  // the singer draws breath

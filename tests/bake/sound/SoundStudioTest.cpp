@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "Decode.hpp"
+#include "Hearing.hpp"
 #include "bake/support/BakeError.hpp"
 
 namespace vombu::bake {

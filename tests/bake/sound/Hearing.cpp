@@ -1,8 +1,10 @@
-#include "Decode.hpp"
+#include "Hearing.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/sound/Mp3Stream.hpp"
 
@@ -20,6 +22,15 @@ bake::Audio decode(const std::string& mp3) {
         }
     }
     return audio;
+}
+
+bake::Seconds onsetOf(const bake::Audio& audio, bake::Decibels range, bake::Seconds from) {
+    const double audible = std::pow(10, (audio.peak() - range) / 20);
+    const double samplesPerSecond = bake::Audio::rate * bake::Audio::channels;
+    const auto first =
+        std::find_if(audio.samples.begin() + std::lround(from.count() * samplesPerSecond),
+                     audio.samples.end(), [&](float sample) { return std::abs(sample) > audible; });
+    return bake::Seconds((first - audio.samples.begin()) / samplesPerSecond);
 }
 
 }  // namespace vombu::test
