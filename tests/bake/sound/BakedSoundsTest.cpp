@@ -19,6 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using bake::Audio;
+using bake::Decibels;
 using bake::Seconds;
 
 struct Sound {
@@ -87,15 +88,17 @@ double kinkAtSeam(const Audio& loop) {
 }
 
 TEST(BakedSounds, AreAudibleAtOnceAndAtTheirLevel) {
-    constexpr double voiceLevel = -17;
+    constexpr Decibels voiceLevel = -17;  // LUFS
+    constexpr Decibels musicLevel = voiceLevel - 12;
+    constexpr Decibels belowPeakWhenHeard = 40;
     for (const auto& sound : allSounds()) {
         SCOPED_TRACE(sound.name);
         const Audio audio = decode(sound.mp3);
         const double loudness = audio.loudness();
         EXPECT_LT(audio.peak(), -2);
-        EXPECT_LE(onsetOf(audio, 40) / 1ms, 60);
+        EXPECT_LE(onsetOf(audio, belowPeakWhenHeard) / 1ms, 60);
         if (sound.isMusic()) {
-            EXPECT_NEAR(loudness, voiceLevel - 12, 2);
+            EXPECT_NEAR(loudness, musicLevel, 2);
         } else if (sound.isVoice()) {
             EXPECT_NEAR(loudness, voiceLevel, 3);
         } else {

@@ -61,10 +61,11 @@ TEST(Song, WordsThatDoNotFitStopTheBake) {
 }
 
 void expectInTune(const Song::Note& note, const std::vector<Pitch>& readings) {
-    std::vector<double> errors;  // in semitones
+    constexpr Semitones octave = 12;
+    std::vector<Semitones> errors;
     for (const auto& [time, hertz] : readings) {
         if (time >= note.start && time < note.end) {
-            errors.push_back(12 * std::log2(hertz / note.hertz()));
+            errors.push_back(octave * std::log2(hertz / note.hertz()));
         }
     }
     ASSERT_GE(errors.size(), 8) << "hardly sung, at " << note.start.count();
@@ -78,7 +79,8 @@ TEST_P(ShippedSong, IsSungInTuneAndJustAfterEachLineAppears) {
     const Song song =
         Song::read(fs::path(VOMBU_SOUNDS) / "../rhymes" / (GetParam() + std::string(".abc")));
     const Audio voice = sing(song);
-    const std::vector<Pitch> readings = trackPitch(voice, 700);
+    constexpr double highestSungHertz = 700;
+    const std::vector<Pitch> readings = trackPitch(voice, highestSungHertz);
     const std::vector<std::string> fields = rhymes::split(art::timedLyrics(song), '$');
     EXPECT_GE(song.length, 45s);
     EXPECT_LE(song.length, 74s);
@@ -94,7 +96,8 @@ TEST_P(ShippedSong, IsSungInTuneAndJustAfterEachLineAppears) {
         ASSERT_NE(field, fields.end());
         const Seconds appears =
             rhymes::beginningOf(rhymes::startTickOfLine(std::stod(field[-2]) * 1s));
-        const Seconds heard = test::onsetOf(voice, 25, lineBeforeEnds);
+        constexpr Decibels belowPeakWhenHeard = 25;
+        const Seconds heard = test::onsetOf(voice, belowPeakWhenHeard, lineBeforeEnds);
         EXPECT_GT((heard - appears) / 1ms, 0);
         EXPECT_LE((heard - appears) / 1ms, 750);
         lineBeforeEnds = line.end() - 60ms;  // the singer draws breath
