@@ -141,6 +141,7 @@ TEST(RealSpeaker, PlaysTheIntroAndThenTheMenuMusicAloudWithoutClipping) {
     };
     // Once the intro has begun, something is heard in every second: its song, then the music.
     std::vector<bool> audible;
+    audible.reserve(seconds);
     for (int second = 0; second < seconds; ++second) audible.push_back(loudness(second) > 0.01);
     const auto begun = std::ranges::find(audible, true);
     EXPECT_LE(begun - audible.begin(), 3);

@@ -95,6 +95,7 @@ void addProps(Page& page) {
     page.addRow(130, props);
 
     std::vector<Art> controls;
+    controls.reserve(std::size(allIcons));
     for (const Icon icon : allIcons) controls.push_back(roundButton(icon));
     controls.insert(
         controls.end(),

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "bake/studio/Studio.hpp"
 #include "kit/Interface.hpp"
 #include "kit/Monsters.hpp"
@@ -41,8 +43,10 @@ Art cover() {
     const Art sky;
     // Soft scenery, baked smaller and in strips that are decoded side by side, so that the frame
     // that first shows it is not late.
-    for (double left = backdropBox.x; left < backdropBox.right(); left += hillStripWidth) {
-        const Rect strip{left, backdropBox.y, hillStripWidth, screenHeight};
+    const auto strips = static_cast<int>(std::ceil(backdropBox.width / hillStripWidth));
+    for (int number = 0; number < strips; ++number) {
+        const Rect strip{backdropBox.x + number * hillStripWidth, backdropBox.y, hillStripWidth,
+                         screenHeight};
         sky.add(drawing("shell/download/hills", Parameters{{"strip", svgBox(strip)}}))
             .sharpness(0.75);
     }
