@@ -90,7 +90,7 @@ void SplatGame::t() {
 }
 
 void SplatGame::spalStart(const Clip& jelly, Point at) {
-    ++count;
+    ++splats;
     fallOut(jelly);
     const Colour colour =
         entryFor(rules.markColours, numberAfter(jelly.name(), "jelly"), jelly.name());

@@ -35,7 +35,7 @@ protected:
     // What comes after the splat of the jelly whose name is being said.
     virtual void afterSplat(Channel name) = 0;
 
-    bool won() const { return count == rules.splatsToWin; }
+    bool won() const { return splats == rules.splatsToWin; }
     // Once the last name has been said, the children cheer.
     void endAfter(Channel lastName);
 
@@ -55,7 +55,7 @@ protected:
 
     std::vector<Clip> freePool;  // the jellies out of play, all hidden
     std::vector<Clip> usedPool;  // those in play, in the order of their launch
-    int count = 0;               // the splats so far
+    int splats = 0;              // so far
 
 private:
     void layOutMarks();

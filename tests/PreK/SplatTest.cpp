@@ -104,5 +104,76 @@ TEST(SplatTheShapes, MarksFadeOnlyWhileAnotherIsPlayingOnceTheFirstHasSettled) {
     EXPECT_DOUBLE_EQ(second.alpha(), first.alpha()) << "a new mark fades as it plays";
 }
 
+struct Park : GameSession {
+    Park() : GameSession("PreK_SplatTheNumbers") {
+        child.waitUntil([this] { return root && root.find("jelly1"); });
+    }
+    Clip jelly(int number) const { return root["jelly" + std::to_string(number)]; }
+    Clip hand() const { return root["tapHand"]; }
+    int lane(int number) const {
+        return static_cast<int>(std::lround(jelly(number).x() / (width / 5)));
+    }
+};
+
+TEST(SplatTheNumbers, TheNumbersComeInOrderAndTheFirstWaitsUnderTheHand) {
+    Park game;
+    Player& child = game.child;
+    EXPECT_THAT(child.heard(), testing::Contains("splat the numbers"));
+    EXPECT_TRUE(game["back"].visible());
+    child.wait(150ms);
+    ASSERT_TRUE(game.jelly(1).visible());
+    EXPECT_FALSE(game.hand().visible());
+    child.tap(game.jelly(1));
+    EXPECT_TRUE(game.jelly(1).visible()) << "nothing can be splatted before the hand shows";
+
+    child.waitUntil([&] { return game.hand().visible(); });
+    EXPECT_NEAR(game.jelly(1).y(), height / 3, height / 60);
+    EXPECT_EQ(game.hand().position(), game.jelly(1).position());
+    const double waitingAt = game.jelly(1).y();
+    child.wait(10s);
+    EXPECT_EQ(game.jelly(1).y(), waitingAt) << "it waits for as long as it takes";
+    EXPECT_TRUE(game.jelly(1).visible());
+
+    child.forgetSounds();
+    for (int number = 1; number <= 10; ++number) {
+        child.tap(game.jelly(number));
+        EXPECT_FALSE(game.jelly(number).visible());
+        EXPECT_FALSE(game.hand().visible());
+        EXPECT_EQ(game.jelly(number + 1 - (number == 10)).visible(), number < 10);
+        child.wait(200ms);
+    }
+    EXPECT_THAT(child.heard(), ElementsAre("1", "Splat1", "2", "Splat1", "3", "Splat1", "4",
+                                           "Splat1", "5", "Splat1", "6", "Splat1", "7", "Splat1",
+                                           "8", "Splat1", "9", "Splat1", "10", "Splat1"));
+    child.waitToHear("Amazing!");
+    child.wait(2900ms);
+    EXPECT_FALSE(game.finished());
+    child.wait(200ms);
+    EXPECT_TRUE(game.finished());
+}
+
+TEST(SplatTheNumbers, ANumberLeftAloneComesAgainAndFallsSlowlyOnceOneHasFallenOut) {
+    Park game;
+    Player& child = game.child;
+    child.waitUntil([&] { return game.hand().visible(); });
+    child.tap(game.jelly(1));
+    const int firstLane = game.lane(2);
+
+    child.wait(3400ms);
+    EXPECT_FALSE(game.jelly(2).visible()) << "it has fallen out, and waits to come again";
+    child.wait(200ms);
+    ASSERT_TRUE(game.jelly(2).visible()) << "3.5 seconds after its launch";
+    EXPECT_NE(game.lane(2), firstLane);
+    const double slowFrom = game.jelly(2).y();
+    child.wait(1s);
+    EXPECT_NEAR(game.jelly(2).y() - slowFrom, 30 * 0.015 * height, 1) << "after a fall-out";
+
+    child.tap(game.jelly(2));
+    child.wait(300ms);
+    const double fastFrom = game.jelly(3).y();
+    child.wait(1s);
+    EXPECT_NEAR(game.jelly(3).y() - fastFrom, 30 * height / 60, 1) << "after a splat";
+}
+
 }  // namespace
 }  // namespace vombu::test
