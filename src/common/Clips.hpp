@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "runtime/Clip.hpp"
@@ -22,20 +23,24 @@ inline int numberOf(const Clip& clip) {
     return std::stoi(clip.name().substr(clip.name().find_first_of("0123456789")));
 }
 
-// The number of one or two digits that follows `prefix` and ends the name: 10 for "jelly10". Art
-// from a pack may be damaged, so a name of any other form is an error, as a missing child is.
-inline int numberAfter(std::string_view name, std::string_view prefix) {
+// The number of one or two digits that follows `prefix` and ends the name: 10 for "jelly10".
+inline std::optional<int> numberEnding(std::string_view name, std::string_view prefix) {
     const std::string_view digits = name.starts_with(prefix) ? name.substr(prefix.size()) : "";
     const bool wellFormed =
         !digits.empty() && digits.size() <= 2 &&
         std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
-    if (!wellFormed) {
-        throw ClipError("\"" + std::string(name) + "\" is not \"" + std::string(prefix) +
-                        "\" and a number");
-    }
+    if (!wellFormed) return {};
     int number = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return number;
+}
+
+// The same for a name that must have it. Art from a pack may be damaged, so a name of any other
+// form is an error, as a missing child is.
+inline int numberAfter(std::string_view name, std::string_view prefix) {
+    if (const std::optional<int> number = numberEnding(name, prefix)) return *number;
+    throw ClipError("\"" + std::string(name) + "\" is not \"" + std::string(prefix) +
+                    "\" and a number");
 }
 
 // The entry of a table that starts at the one for 1, for a number read from the name of a clip.
