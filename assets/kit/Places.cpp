@@ -106,6 +106,17 @@ Art jungle() {
     return scene.art();
 }
 
+Art treetop() {
+    const Scene scene("treetop");
+    scene.add(cloud("#ffc4d0")).at(-330, -200).scaled(0.6);
+    scene.add(bird("#a47cc8", 460)).at(-140, -250).scaled(0.7);
+    scene.add(bird("#a47cc8", 380)).at(-60, -226).scaled(0.5);
+    scene.add(bird("#b68cd0", 520)).at(200, -180).scaled(0.55);
+    scene.add(looping(scene.part("leftSprig"), 150, sway, 5));
+    scene.add(looping(scene.part("rightSprig"), 180, sway, 4));
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }
