@@ -27,6 +27,17 @@ Art bigWheel(const Art& wheel, Point hub) {
     return ride;
 }
 
+// A drop swells at a tap's mouth, falls this far and is gone, once in four seconds.
+Art dripping(const Art& drop, double fall) {
+    constexpr int frames = 120, swollen = 70, letGo = 76, landed = 92, fade = 4;
+    const Art drip(frames);
+    drip.add(drop)
+        .scale({{1, 0.2}, {swollen, 1}})
+        .y({{1, 0}, {letGo, 0}, {landed, fall, Ease::quadIn}})
+        .alpha({{1, 1}, {landed - fade, 1}, {landed + fade, 0}});
+    return drip;
+}
+
 }  // namespace
 
 Art garden() {
@@ -114,6 +125,15 @@ Art treetop() {
     scene.add(bird("#b68cd0", 520)).at(200, -180).scaled(0.55);
     scene.add(looping(scene.part("leftSprig"), 150, sway, 5));
     scene.add(looping(scene.part("rightSprig"), 180, sway, 4));
+    return scene.art();
+}
+
+Art bathroom() {
+    const Scene scene("bathroom");
+    addDrifters(scene, scene.part("suds"), {0, -220},
+                {{-480, 110}, {-100, 100}, {190, 110}, {560, 100}}, 330);
+    scene.add(looping(looping(scene.part("duck"), 120, floating, 4), 200, sway, 4));
+    scene.add(dripping(scene.part("drop"), 32));
     return scene.art();
 }
 

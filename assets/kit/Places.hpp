@@ -25,6 +25,8 @@ Art reef();
 Art jungle();
 // A nest high in a treetop at dawn, between boughs. The middle is open down to its lip, at 0.91.
 Art treetop();
+// A bathroom, open above a tub whose foam fills the bottom from 0.65 down.
+Art bathroom();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);
