@@ -38,6 +38,14 @@ Art dripping(const Art& drop, double fall) {
     return drip;
 }
 
+// Pennants that lift and drop a little, as if in a draught.
+Art fluttering(const Art& bunting, int frames, double amount) {
+    const Art loop(frames);
+    loop.add(bunting).scaleY(
+        sampled(1, frames + 1, [=](double t) { return 1 + amount * std::sin(fullTurn * t); }));
+    return loop;
+}
+
 }  // namespace
 
 Art garden() {
@@ -134,6 +142,16 @@ Art bathroom() {
                 {{-480, 110}, {-100, 100}, {190, 110}, {560, 100}}, 330);
     scene.add(looping(looping(scene.part("duck"), 120, floating, 4), 200, sway, 4));
     scene.add(dripping(scene.part("drop"), 32));
+    return scene.art();
+}
+
+Art party() {
+    const Scene scene("party");
+    scene.add(fluttering(scene.part("bunting"), 90, 0.06));
+    scene.add(looping(scene.part("leftGlow"), 150, pulse, 0.12));
+    scene.add(looping(scene.part("rightGlow"), 170, pulse, 0.12));
+    scene.add(looping(scene.part("flame"), 26, breathe, 0.1));
+    scene.add(looping(scene.part("dog"), 140, sway, 3));
     return scene.art();
 }
 

@@ -27,6 +27,8 @@ Art jungle();
 Art treetop();
 // A bathroom, open above a tub whose foam fills the bottom from 0.65 down.
 Art bathroom();
+// A birthday party at dusk, open above the table, which fills the bottom from 0.78 down.
+Art party();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);

@@ -15,7 +15,8 @@ void places(Studio& studio) {
         {"castle", places::castle()},   {"beach", places::beach()},
         {"funfair", places::funfair()}, {"space", places::space()},
         {"reef", places::reef()},       {"jungle", places::jungle()},
-        {"treetop", places::treetop()}, {"bathroom", places::bathroom()}};
+        {"treetop", places::treetop()}, {"bathroom", places::bathroom()},
+        {"party", places::party()}};
 
     const Art sheet;
     for (int index = 0; const auto& [name, place] : shown) {
