@@ -27,6 +27,25 @@ Art bigWheel(const Art& wheel, Point hub) {
     return ride;
 }
 
+// A drop swells at a tap's mouth, falls this far and is gone, once in four seconds.
+Art dripping(const Art& drop, double fall) {
+    constexpr int frames = 120, swollen = 70, letGo = 76, landed = 92, fade = 4;
+    const Art drip(frames);
+    drip.add(drop)
+        .scale({{1, 0.2}, {swollen, 1}})
+        .y({{1, 0}, {letGo, 0}, {landed, fall, Ease::quadIn}})
+        .alpha({{1, 1}, {landed - fade, 1}, {landed + fade, 0}});
+    return drip;
+}
+
+// Pennants that lift and drop a little, as if in a draught.
+Art fluttering(const Art& bunting, int frames, double amount) {
+    const Art loop(frames);
+    loop.add(bunting).scaleY(
+        sampled(1, frames + 1, [=](double t) { return 1 + amount * std::sin(fullTurn * t); }));
+    return loop;
+}
+
 }  // namespace
 
 Art garden() {
@@ -103,6 +122,36 @@ Art jungle() {
     addDrifters(scene, scene.part("streaks"), {0, 190}, {{312, -70}, {306, -70}, {318, -70}}, 45);
     scene.add(butterfly(blue, 330)).at(-360, 60).scaled(0.8);
     scene.add(butterfly(pink, 270)).at(500, 130).scaled(0.6);
+    return scene.art();
+}
+
+Art treetop() {
+    const Scene scene("treetop");
+    scene.add(cloud("#ffc4d0")).at(-330, -200).scaled(0.6);
+    scene.add(bird("#a47cc8", 460)).at(-140, -250).scaled(0.7);
+    scene.add(bird("#a47cc8", 380)).at(-60, -226).scaled(0.5);
+    scene.add(bird("#b68cd0", 520)).at(200, -180).scaled(0.55);
+    scene.add(looping(scene.part("leftSprig"), 150, sway, 5));
+    scene.add(looping(scene.part("rightSprig"), 180, sway, 4));
+    return scene.art();
+}
+
+Art bathroom() {
+    const Scene scene("bathroom");
+    addDrifters(scene, scene.part("suds"), {0, -220},
+                {{-480, 110}, {-100, 100}, {190, 110}, {560, 100}}, 330);
+    scene.add(looping(looping(scene.part("duck"), 120, floating, 4), 200, sway, 4));
+    scene.add(dripping(scene.part("drop"), 32));
+    return scene.art();
+}
+
+Art party() {
+    const Scene scene("party");
+    scene.add(fluttering(scene.part("bunting"), 90, 0.06));
+    scene.add(looping(scene.part("leftGlow"), 150, pulse, 0.12));
+    scene.add(looping(scene.part("rightGlow"), 170, pulse, 0.12));
+    scene.add(looping(scene.part("flame"), 26, breathe, 0.1));
+    scene.add(looping(scene.part("dog"), 140, sway, 3));
     return scene.art();
 }
 

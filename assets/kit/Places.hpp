@@ -23,6 +23,12 @@ Art space();
 Art reef();
 // A deep green clearing in a frame of leaves: a waterfall on the right, and a bank from 0.85 down.
 Art jungle();
+// A nest high in a treetop at dawn, between boughs. The middle is open down to its lip, at 0.91.
+Art treetop();
+// A bathroom, open above a tub whose foam fills the bottom from 0.65 down.
+Art bathroom();
+// A birthday party at dusk, open above the table, which fills the bottom from 0.78 down.
+Art party();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);
