@@ -23,6 +23,8 @@ Art space();
 Art reef();
 // A deep green clearing in a frame of leaves: a waterfall on the right, and a bank from 0.85 down.
 Art jungle();
+// A sunny kitchen seen from its table, pale from edge to edge: all of it is open for play.
+Art kitchen();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);
