@@ -25,6 +25,8 @@ Art reef();
 Art jungle();
 // A sunny kitchen seen from its table, pale from edge to edge: all of it is open for play.
 Art kitchen();
+// An autumn park: open sky down to 0.43, clouds along its top, and a duck pond on the right.
+Art park();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);

@@ -15,7 +15,7 @@ void places(Studio& studio) {
         {"castle", places::castle()},   {"beach", places::beach()},
         {"funfair", places::funfair()}, {"space", places::space()},
         {"reef", places::reef()},       {"jungle", places::jungle()},
-        {"kitchen", places::kitchen()}};
+        {"kitchen", places::kitchen()}, {"park", places::park()}};
 
     const Art sheet;
     for (int index = 0; const auto& [name, place] : shown) {
