@@ -108,7 +108,7 @@ Art jungle() {
 
 Art kitchen() {
     const Scene scene("kitchen");
-    scene.add(bird("#8ea8dc", 480)).at(-60, -160).scaled(0.45);
+    scene.add(bird("#8ea8dc", 480)).at(-100, -222).scaled(0.45);
     addDrifters(scene, scene.part("steam"), {0, -110}, {{272, 4}, {286, 0}, {278, 6}}, 180);
     scene.add(looping(scene.part("tail"), 120, sway, 8));
     scene.add(looping(scene.part("lamp"), 150, sway, 2.5));
