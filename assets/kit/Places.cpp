@@ -155,6 +155,26 @@ Art party() {
     return scene.art();
 }
 
+Art kitchen() {
+    const Scene scene("kitchen");
+    scene.add(bird("#8ea8dc", 480)).at(-100, -222).scaled(0.45);
+    addDrifters(scene, scene.part("steam"), {0, -110}, {{272, 4}, {286, 0}, {278, 6}}, 180);
+    scene.add(looping(scene.part("tail"), 120, sway, 8));
+    scene.add(looping(scene.part("lamp"), 150, sway, 2.5));
+    return scene.art();
+}
+
+Art park() {
+    const Scene scene("park");
+    scene.add(cloud("#e4e2f4")).at(-40, -250).scaled(0.6);
+    scene.add(flag(red, 44)).at(-260, -218).scaled(0.6);
+    scene.add(wandering(looping(scene.part("drake"), 90, floating, 2), 720, {40, 3}));
+    scene.add(wandering(looping(scene.part("duck"), 100, floating, 2), 840, {34, 3}));
+    addDrifters(scene, looping(scene.part("fallingLeaf"), 90, sway, 30), {70, 260},
+                {{-560, -230}, {-100, -270}, {330, -240}, {620, -180}}, 420);
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }

@@ -29,6 +29,10 @@ Art treetop();
 Art bathroom();
 // A birthday party at dusk, open above the table, which fills the bottom from 0.78 down.
 Art party();
+// A sunny kitchen seen from its table, pale from edge to edge: all of it is open for play.
+Art kitchen();
+// An autumn park: open sky down to 0.43, clouds along its top, and a duck pond on the right.
+Art park();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);

@@ -16,7 +16,8 @@ void places(Studio& studio) {
         {"funfair", places::funfair()}, {"space", places::space()},
         {"reef", places::reef()},       {"jungle", places::jungle()},
         {"treetop", places::treetop()}, {"bathroom", places::bathroom()},
-        {"party", places::party()}};
+        {"party", places::party()},     {"kitchen", places::kitchen()},
+        {"park", places::park()}};
 
     const Art sheet;
     for (int index = 0; const auto& [name, place] : shown) {
