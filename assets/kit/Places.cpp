@@ -27,6 +27,21 @@ Art bigWheel(const Art& wheel, Point hub) {
     return ride;
 }
 
+// Puffs that leave a chimney at `top`, swelling and fading as the breeze takes them.
+void addSmoke(const Scene& scene, Point top) {
+    constexpr int frames = 300;
+    constexpr int puffs = 3;
+    const Art rising(frames);
+    rising.add(scene.part("puff"))
+        .x({{1, 0}, {frames, 90, Ease::quadIn}})
+        .y({{1, 0}, {frames, -180, Ease::linear}})
+        .scale({{1, 0.35}, {frames, 1.5, Ease::quadOut}})
+        .alpha({{1, 0}, {frames / 5, 0.9}, {frames, 0}});
+    for (int puff = 0; puff < puffs; ++puff) {
+        scene.add(rising).at(top).startingAt(1 + puff * frames / puffs);
+    }
+}
+
 }  // namespace
 
 Art garden() {
@@ -103,6 +118,22 @@ Art jungle() {
     addDrifters(scene, scene.part("streaks"), {0, 190}, {{312, -70}, {306, -70}, {318, -70}}, 45);
     scene.add(butterfly(blue, 330)).at(-360, 60).scaled(0.8);
     scene.add(butterfly(pink, 270)).at(500, 130).scaled(0.6);
+    return scene.art();
+}
+
+Art rooftops() {
+    const Scene scene("rooftops");
+    scene.add(cloud("#d2ecfb")).at(-200, -262).scaled(0.5);
+    scene.add(bird("#9890c8", 460)).at(-470, -200).scaled(0.7);
+    scene.add(bird("#a49ed4", 380)).at(60, -130);
+    scene.add(bird("#a49ed4", 420)).at(340, -190).scaled(0.8);
+    scene.add(flag(teal, 44)).at(200, -226).scaled(0.9);
+    addSmoke(scene, {-139, 74});
+    scene.add(looping(drawing("scenery/cat#tail", orange), 150, sway, 8)).at(290, 166).scaled(0.8);
+    for (int frames = 96; const std::string piece : {"shirt", "dress", "leftSock", "rightSock"}) {
+        scene.add(looping(scene.part(piece), frames, sway, 3));
+        frames += 14;
+    }
     return scene.art();
 }
 

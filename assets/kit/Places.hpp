@@ -23,6 +23,8 @@ Art space();
 Art reef();
 // A deep green clearing in a frame of leaves: a waterfall on the right, and a bank from 0.85 down.
 Art jungle();
+// A town's roofs on a bright morning, from 0.6 down, under a sky that is open above them.
+Art rooftops();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);
