@@ -137,6 +137,18 @@ Art rooftops() {
     return scene.art();
 }
 
+Art henhouse() {
+    const Scene scene("henhouse");
+    scene.add(looping(drawing("scenery/lantern", red), 150, sway, 5)).at(226, -228);
+    constexpr int bob = 80;
+    const Art roosting(bob);
+    roosting.add(scene.part("hen")).with(breathe(1, bob + 1, 0.04) + sway(1, bob + 1, -3));
+    scene.add(roosting);
+    addDrifters(scene, scene.part("mote"), {60, 70},
+                {{-250, -60}, {-180, 0}, {-120, 60}, {-60, 120}, {-200, -100}, {0, 160}}, 360);
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }

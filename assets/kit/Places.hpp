@@ -25,6 +25,8 @@ Art reef();
 Art jungle();
 // A town's roofs on a bright morning, from 0.6 down, under a sky that is open above them.
 Art rooftops();
+// Inside a henhouse: open in the middle down to a nest of straw at 0.87, with perches at the sides.
+Art henhouse();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);

@@ -11,11 +11,11 @@ void places(Studio& studio) {
     constexpr double scale = 0.5;
     constexpr Point cell{backdropBox.width * scale + 8, backdropBox.height * scale + 8};
     const std::pair<std::string, Art> shown[] = {
-        {"garden", places::garden()},    {"snow", places::snow()},
-        {"castle", places::castle()},    {"beach", places::beach()},
-        {"funfair", places::funfair()},  {"space", places::space()},
-        {"reef", places::reef()},        {"jungle", places::jungle()},
-        {"rooftops", places::rooftops()}};
+        {"garden", places::garden()},     {"snow", places::snow()},
+        {"castle", places::castle()},     {"beach", places::beach()},
+        {"funfair", places::funfair()},   {"space", places::space()},
+        {"reef", places::reef()},         {"jungle", places::jungle()},
+        {"rooftops", places::rooftops()}, {"henhouse", places::henhouse()}};
 
     const Art sheet;
     for (int index = 0; const auto& [name, place] : shown) {
