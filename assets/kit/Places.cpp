@@ -129,7 +129,7 @@ Art rooftops() {
     scene.add(bird("#a49ed4", 420)).at(340, -190).scaled(0.8);
     scene.add(flag(teal, 44)).at(200, -226).scaled(0.9);
     addSmoke(scene, {-139, 74});
-    scene.add(looping(drawing("scenery/cat#tail", orange), 150, sway, 8)).at(290, 166).scaled(0.8);
+    scene.add(looping(scene.part("tail"), 150, sway, 8));
     for (int frames = 96; const std::string piece : {"shirt", "dress", "leftSock", "rightSock"}) {
         scene.add(looping(scene.part(piece), frames, sway, 3));
         frames += 14;
@@ -139,7 +139,7 @@ Art rooftops() {
 
 Art henhouse() {
     const Scene scene("henhouse");
-    scene.add(looping(drawing("scenery/lantern", red), 150, sway, 5)).at(226, -228);
+    scene.add(looping(scene.part("lantern"), 150, sway, 5));
     constexpr int bob = 80;
     const Art roosting(bob);
     roosting.add(scene.part("hen")).with(breathe(1, bob + 1, 0.04) + sway(1, bob + 1, -3));
