@@ -46,6 +46,21 @@ Art fluttering(const Art& bunting, int frames, double amount) {
     return loop;
 }
 
+// Puffs that leave a chimney at `top`, swelling and fading as the breeze takes them.
+void addSmoke(const Scene& scene, Point top) {
+    constexpr int frames = 300;
+    constexpr int puffs = 3;
+    const Art rising(frames);
+    rising.add(scene.part("puff"))
+        .x({{1, 0}, {frames, 90, Ease::quadIn}})
+        .y({{1, 0}, {frames, -180, Ease::linear}})
+        .scale({{1, 0.35}, {frames, 1.5, Ease::quadOut}})
+        .alpha({{1, 0}, {frames / 5, 0.9}, {frames, 0}});
+    for (int puff = 0; puff < puffs; ++puff) {
+        scene.add(rising).at(top).startingAt(1 + puff * frames / puffs);
+    }
+}
+
 }  // namespace
 
 Art garden() {
@@ -172,6 +187,34 @@ Art park() {
     scene.add(wandering(looping(scene.part("duck"), 100, floating, 2), 840, {34, 3}));
     addDrifters(scene, looping(scene.part("fallingLeaf"), 90, sway, 30), {70, 260},
                 {{-560, -230}, {-100, -270}, {330, -240}, {620, -180}}, 420);
+    return scene.art();
+}
+
+Art rooftops() {
+    const Scene scene("rooftops");
+    scene.add(cloud("#d2ecfb")).at(-200, -262).scaled(0.5);
+    scene.add(bird("#9890c8", 460)).at(-470, -200).scaled(0.7);
+    scene.add(bird("#a49ed4", 380)).at(60, -130);
+    scene.add(bird("#a49ed4", 420)).at(340, -190).scaled(0.8);
+    scene.add(flag(teal, 44)).at(200, -226).scaled(0.9);
+    addSmoke(scene, {-139, 74});
+    scene.add(looping(scene.part("tail"), 150, sway, 8));
+    for (int frames = 96; const std::string piece : {"shirt", "dress", "leftSock", "rightSock"}) {
+        scene.add(looping(scene.part(piece), frames, sway, 3));
+        frames += 14;
+    }
+    return scene.art();
+}
+
+Art henhouse() {
+    const Scene scene("henhouse");
+    scene.add(looping(scene.part("lantern"), 150, sway, 5));
+    constexpr int bob = 80;
+    const Art roosting(bob);
+    roosting.add(scene.part("hen")).with(breathe(1, bob + 1, 0.04) + sway(1, bob + 1, -3));
+    scene.add(roosting);
+    addDrifters(scene, scene.part("mote"), {60, 70},
+                {{-250, -60}, {-180, 0}, {-120, 60}, {-60, 120}, {-200, -100}, {0, 160}}, 360);
     return scene.art();
 }
 

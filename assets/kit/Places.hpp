@@ -33,6 +33,10 @@ Art party();
 Art kitchen();
 // An autumn park: open sky down to 0.43, clouds along its top, and a duck pond on the right.
 Art park();
+// A town's roofs on a bright morning, from 0.6 down, under a sky that is open above them.
+Art rooftops();
+// Inside a henhouse: open in the middle down to a nest of straw at 0.87, with perches at the sides.
+Art henhouse();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);
