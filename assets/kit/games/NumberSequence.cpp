@@ -103,8 +103,8 @@ Art item(int set, int number) {
 
 Art clip() {
     const Art root;
-    root.add("bg1", places::garden());
-    root.add("bg2", places::reef());
+    root.add("bg1", places::party());
+    root.add("bg2", places::bathroom());
     for (const int set : {balloons, bubbles}) {
         for (int number = 1; number <= highestNumber; ++number) {
             root.add("bub" + std::to_string(set) + "_" + std::to_string(number),

@@ -9,7 +9,7 @@ namespace {
 
 Art portrait() {
     const Art picture;
-    picture.add(places::still("reef"));
+    picture.add(places::still("bathroom"));
     picture.add(numberSequence::item(2, 3)).at(-150, -150).scaled(1.1);
     picture.add(numberSequence::item(2, 1)).at(150, -40).scaled(1.3);
     picture.add(numberSequence::item(2, 2)).at(-120, 170).scaled(0.9);

@@ -43,7 +43,7 @@ Art pointingHand() {
 
 Art portrait() {
     const Art picture;
-    picture.add(places::still("garden"));
+    picture.add(places::still("park"));
     picture.add(drawing("games/splat/splat")).at(150, 190).height(240).tinted({0x006BFF});
     picture.add(jelly(3)).at(-170, -150).scaled(1.6).turned(-10);
     picture.add(jelly(7)).at(180, -40).scaled(1.9).turned(8);
@@ -57,7 +57,7 @@ Art portrait() {
 // The numbers rain down, one after another, over an autumn park.
 void PreK_SplatTheNumbers(Studio& studio) {
     const Art clip;
-    clip.add("bg", places::garden());
+    clip.add("bg", places::park());
     for (int number = 1; number <= highestNumber; ++number) {
         clip.add("jelly" + std::to_string(number), jelly(number));
     }

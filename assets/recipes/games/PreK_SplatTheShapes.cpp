@@ -35,7 +35,7 @@ Art jelly(const Look& look) {
 
 Art portrait() {
     const Art picture;
-    picture.add(places::still("garden"));
+    picture.add(places::still("kitchen"));
     picture.add(drawing("games/splat/splat")).at(-120, 200).height(230).tinted({0xFF0000});
     picture.add(drawing("games/splat/splat"))
         .at(190, 130)
@@ -53,7 +53,7 @@ Art portrait() {
 // Jellies of eight shapes tumble into a sunny kitchen, to be splatted.
 void PreK_SplatTheShapes(Studio& studio) {
     const Art clip;
-    clip.add("bg", places::garden());
+    clip.add("bg", places::kitchen());
     for (int number = 1; const Look& look : looks) {
         clip.add("jelly" + std::to_string(number++), jelly(look));
     }
