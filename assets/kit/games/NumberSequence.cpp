@@ -57,10 +57,11 @@ Art bubbleItem(int number) {
     return looping(face, 56 + 4 * number, floating, 10);
 }
 
-Art burst(int set, int number) {
+// One for each set, so that the pack holds its pictures once; its bits are as bright as confetti
+// beside a balloon of any hue.
+Art burst(int set) {
     constexpr int frames = 16;
-    const Art pop = set == balloons ? balloonPop(balloonHues[number - 1], frames)
-                                    : bubblePop(frames, bubbleHues[number - 1]);
+    const Art pop = set == balloons ? balloonPop(yellow, frames) : bubblePop(frames, blue);
     const Art blast = Art(frames).startsStopped().box(itemBox);
     blast.add(pop).height(set == balloons ? 360 : 330);
     return blast;
@@ -68,13 +69,13 @@ Art burst(int set, int number) {
 
 // The item's own timeline carries it up; the game only starts it at the foot of a lane. Its box
 // goes up with it, and keeps its size while its parts bob and sway.
-Art floating(int set, int number) {
+Art floating(int set, int number, const Art& blast) {
     const Float& way = floats[set];
     const Art whole = Art(way.frames).startsStopped();
     const Art intact = Art().box(itemBox);
     intact.add(item(set, number));
     whole.add("bub", intact).y(way.rise);
-    whole.add("blast", burst(set, number)).y(way.rise).decoration();
+    whole.add("blast", blast).y(way.rise).decoration();
     return whole;
 }
 
@@ -106,9 +107,10 @@ Art clip() {
     root.add("bg1", places::party());
     root.add("bg2", places::bathroom());
     for (const int set : {balloons, bubbles}) {
+        const Art blast = burst(set);
         for (int number = 1; number <= highestNumber; ++number) {
             root.add("bub" + std::to_string(set) + "_" + std::to_string(number),
-                     floating(set, number));
+                     floating(set, number, blast));
         }
     }
     root.add("tapHand", pointingHand()).decoration();
