@@ -5,8 +5,6 @@
 namespace vombu::test {
 namespace {
 
-using testing::ElementsAre;
-
 constexpr double width = 1280, height = 720;
 
 struct Rising : GameSession {
@@ -21,46 +19,61 @@ struct Rising : GameSession {
     int set;
 };
 
-TEST(PopTheNumberBubbles, TheFirstBubbleWaitsUnderTheHandAndTheRestFollowInOrder) {
-    Rising game("PreK_PopTheNumberBubbles", 2);
-    Player& child = game.child;
-    child.wait(100ms);
-    ASSERT_TRUE(game.item(1).visible());
-    EXPECT_NE(game.lane(1), 0) << "the first never takes the left-hand lane";
-    EXPECT_TRUE(game["bg2"].visible());
-    EXPECT_FALSE(game["bg1"].visible());
-    EXPECT_EQ(game.item(1, 1).position(), (Point{0, -width / 2})) << "the other set stays parked";
+struct Twin {
+    const char* game;
+    int set, otherSet;
+    const char* burst;
+    Millis freeze;
+};
+constexpr Twin twins[] = {{"PreK_PopTheNumberBubbles", 2, 1, "BubbleBurst1", 2300ms},
+                          {"PreK_PopTheNumberBalloons", 1, 2, "BalloonBurst3", 2800ms}};
 
-    child.wait(2300ms);
-    EXPECT_TRUE(game["tapHand"].visible());
-    EXPECT_EQ(game["tapHand"].position(), (Point{game.item(1).x(), height / 2}));
-    const int waitingAt = game.item(1).currentFrame();
-    child.wait(10s);
-    EXPECT_EQ(game.item(1).currentFrame(), waitingAt) << "it waits, stopped, as long as it takes";
-    EXPECT_EQ(game.item(2).y(), -width / 2) << "the next waits, parked above the screen";
+TEST(PopTheNumbers, TheFirstWaitsUnderTheHandAndTheRestFollowInOrder) {
+    for (const Twin& twin : twins) {
+        SCOPED_TRACE(twin.game);
+        Rising game(twin.game, twin.set);
+        Player& child = game.child;
+        child.wait(100ms);
+        ASSERT_TRUE(game.item(1).visible());
+        EXPECT_NE(game.lane(1), 0) << "the first never takes the left-hand lane";
+        EXPECT_TRUE(game["bg" + std::to_string(twin.set)].visible());
+        EXPECT_FALSE(game["bg" + std::to_string(twin.otherSet)].visible());
+        EXPECT_EQ(game.item(1, twin.otherSet).position(), (Point{0, -width / 2}))
+            << "the other set stays parked";
 
-    child.forgetSounds();
-    std::vector<int> lanes{game.lane(1)};
-    for (int number = 1; number <= 10; ++number) {
-        child.waitUntil([&] { return child.reach(game.item(number)).has_value(); });
-        child.tap(game.item(number));
-        EXPECT_FALSE(game["tapHand"].visible());
-        EXPECT_FALSE(game.item(number)["bub"].visible());
-        EXPECT_TRUE(game.item(number)["blast"].visible());
-        if (number < 10) lanes.push_back(game.lane(number + 1));
+        child.wait(twin.freeze);
+        EXPECT_TRUE(game["tapHand"].visible());
+        EXPECT_EQ(game["tapHand"].position(), (Point{game.item(1).x(), height / 2}));
+        const int waitingAt = game.item(1).currentFrame();
+        child.wait(10s);
+        EXPECT_EQ(game.item(1).currentFrame(), waitingAt)
+            << "it waits, stopped, as long as it takes";
+        EXPECT_EQ(game.item(2).y(), -width / 2) << "the next waits, parked above the screen";
+
+        child.forgetSounds();
+        std::vector<int> lanes{game.lane(1)};
+        for (int number = 1; number <= 10; ++number) {
+            child.waitUntil([&] { return child.reach(game.item(number)).has_value(); });
+            child.tap(game.item(number));
+            EXPECT_FALSE(game["tapHand"].visible());
+            EXPECT_FALSE(game.item(number)["bub"].visible());
+            EXPECT_TRUE(game.item(number)["blast"].visible());
+            if (number < 10) lanes.push_back(game.lane(number + 1));
+        }
+        for (std::size_t launch = 1; launch < lanes.size(); ++launch) {
+            EXPECT_NE(lanes[launch], lanes[launch - 1]);
+        }
+        std::vector<std::string> sayings;
+        for (int number = 1; number <= 10; ++number) {
+            sayings.insert(sayings.end(), {twin.burst, std::to_string(number)});
+        }
+        sayings.insert(sayings.end(), {"Amazing!", "Cheerkids1"});
+        EXPECT_EQ(child.heard(), sayings) << "the four sounds of the tenth come together";
+        EXPECT_FALSE(game.home.visible());
+        child.waitUntil([&] { return game.finished(); });
+        EXPECT_EQ(child.timesSent(individualContentOver), 1);
+        EXPECT_FALSE(game["victoryAnimation"].visible());
     }
-    for (std::size_t launch = 1; launch < lanes.size(); ++launch) {
-        EXPECT_NE(lanes[launch], lanes[launch - 1]);
-    }
-    EXPECT_THAT(child.heard(),
-                ElementsAre("BubbleBurst1", "1", "BubbleBurst1", "2", "BubbleBurst1", "3",
-                            "BubbleBurst1", "4", "BubbleBurst1", "5", "BubbleBurst1", "6",
-                            "BubbleBurst1", "7", "BubbleBurst1", "8", "BubbleBurst1", "9",
-                            "BubbleBurst1", "10", "Amazing!", "Cheerkids1"));
-    EXPECT_FALSE(game.home.visible());
-    child.waitUntil([&] { return game.finished(); });
-    EXPECT_EQ(child.timesSent(individualContentOver), 1);
-    EXPECT_FALSE(game["victoryAnimation"].visible());
 }
 
 TEST(PopTheNumberBalloons, ATapBeforeTheFreezeShowsNoHandAndALeftBalloonComesAgain) {
