@@ -21,16 +21,16 @@ const Rect itemBox = Rect::centred(280, 0.5 * screenHeight);
 
 struct Float {
     int frames;
-    // Where it is, up from its start, when the first item waits under the hand; and its last climb.
+    // It slows as it comes to where the first item waits under the hand, then climbs away.
     Keyframes rise;
 };
 // Each leaves the top of the screen about when an item left alone comes again.
 const Float floats[] = {
     {},
     // From 1.01 screens and heights below the middle of the screen, to its middle by 2.8 seconds.
-    {.frames = 152, .rise = {{1, 0}, {84, -650, Ease::linear}, {148, -1150, Ease::quadIn}}},
+    {.frames = 152, .rise = {{1, 0}, {84, -650, Ease::quadOut}, {148, -1150, Ease::quadIn}}},
     // From half its height below the screen, to its middle by 2.3 seconds.
-    {.frames = 122, .rise = {{1, 0}, {69, -480, Ease::linear}, {118, -980, Ease::quadIn}}},
+    {.frames = 122, .rise = {{1, 0}, {69, -480, Ease::quadOut}, {118, -980, Ease::quadIn}}},
 };
 
 constexpr Hue balloonHues[highestNumber] = {red,    orange, yellow, green, blue,
