@@ -2,6 +2,7 @@
 
 #include "kit/Effects.hpp"
 #include "kit/Motions.hpp"
+#include "kit/Placeholders.hpp"
 
 namespace vombu::art::surprise {
 namespace {
@@ -143,10 +144,23 @@ Motion dance(int first, int last) {
          {Property::x, {{first, 0}, {span.at(0.25), -40}, {span.at(0.75), 40}, {last, 0}}}}};
 }
 
-Art finale(const std::vector<Species>& crowd) {
-    const Art cheer(finaleFrames);
+Art clip(const Art& backdrop, std::span<const EggLook> eggs,
+         const std::vector<std::pair<int, Art>>& surprises, const std::vector<Species>& crowd) {
+    const Art root;
+    root.add("bg", backdrop);
+    for (int index = 1; const EggLook& look : eggs) {
+        root.add("egg" + std::to_string(index++), egg(look.hue, look.pattern));
+    }
+    for (const auto& [number, surprise] : surprises) {
+        root.add("anim" + std::to_string(number), surprise).decoration();
+    }
+    addScreenPlaceholders(root, {"homeBg"});
+    addPlaceholders(root, {"loadingScreen"});
+
+    const Art cheer = Art(finaleFrames).box(backdropBox);
     cheer.add(cheeringCrowd(finaleFrames - 1, crowd, 860)).from(2);
-    return underConfetti(cheer.box(backdropBox));
+    root.add("conf", underConfetti(cheer)).decoration();
+    return root;
 }
 
 }  // namespace vombu::art::surprise

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "kit/Monsters.hpp"
 
 // What the two games of surprise eggs share: the eggs, the way a surprise comes out, and the end.
@@ -36,7 +38,14 @@ Motion beat(int first, int last);
 Motion swoop(int first, int last);
 Motion dance(int first, int last);
 
-// Children cheer under confetti.
-Art finale(const std::vector<Species>& crowd);
+struct EggLook {
+    Hue hue;
+    const char* pattern;
+};
+
+// The game's clip: the backdrop, an egg of each look, each surprise under its number, and
+// children who cheer under confetti at the end.
+Art clip(const Art& backdrop, std::span<const EggLook> eggs,
+         const std::vector<std::pair<int, Art>>& surprises, const std::vector<Species>& crowd);
 
 }  // namespace vombu::art::surprise

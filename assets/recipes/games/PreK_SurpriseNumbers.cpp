@@ -4,7 +4,6 @@
 #include "bake/studio/Studio.hpp"
 #include "kit/Motions.hpp"
 #include "kit/Numerals.hpp"
-#include "kit/Placeholders.hpp"
 #include "kit/Places.hpp"
 #include "kit/Shapes.hpp"
 #include "kit/Thumbnail.hpp"
@@ -26,11 +25,7 @@ constexpr surprise::Trick tricks[highestNumber] = {
     surprise::swoop, surprise::bounce, surprise::laugh, surprise::beat,  surprise::bounce,
     surprise::beat,  surprise::dance,  surprise::beat,  surprise::swoop, surprise::bounce};
 
-struct EggLook {
-    Hue hue;
-    const char* pattern;
-};
-constexpr EggLook eggs[] = {
+constexpr surprise::EggLook eggs[] = {
     {blue, "speckles"}, {green, "speckles"}, {orange, "zigzag"}, {yellow, "speckles"}};
 
 // Around the numeral, as many stars as it says, one after another.
@@ -80,17 +75,11 @@ Art portrait() {
 
 // Speckled eggs drop into a nest at the top of a tree and hatch the numbers one to ten.
 void PreK_SurpriseNumbers(Studio& studio) {
-    const Art clip;
-    clip.add("bg", places::treetop());
-    for (int index = 1; const EggLook& look : eggs) {
-        clip.add("egg" + std::to_string(index++), surprise::egg(look.hue, look.pattern));
-    }
-    for (int number = 1; number <= highestNumber; ++number) {
-        clip.add("anim" + std::to_string(number), hatched(number)).decoration();
-    }
-    addScreenPlaceholders(clip, {"homeBg"});
-    addPlaceholders(clip, {"loadingScreen"});
-    clip.add("conf", surprise::finale({Species::lulu, Species::tok, Species::ollie})).decoration();
+    std::vector<std::pair<int, Art>> surprises;
+    for (int number = 1; number <= highestNumber; ++number)
+        surprises.emplace_back(number, hatched(number));
+    const Art clip = surprise::clip(places::treetop(), eggs, surprises,
+                                    {Species::lulu, Species::tok, Species::ollie});
 
     studio.game({.name = "PreK_SurpriseNumbers",
                  .clip = clip,

@@ -1,5 +1,4 @@
 #include "bake/studio/Studio.hpp"
-#include "kit/Placeholders.hpp"
 #include "kit/Places.hpp"
 #include "kit/Shapes.hpp"
 #include "kit/Thumbnail.hpp"
@@ -27,11 +26,8 @@ const Hatching hatchings[] = {{1, Shape::heart, red, surprise::munch, surprise::
                               {11, Shape::diamond, purple, surprise::beat, surprise::bounce},
                               {13, Shape::rectangle, pink, surprise::dance, surprise::bounce}};
 
-struct EggLook {
-    Hue hue;
-    const char* pattern;
-};
-constexpr EggLook eggs[] = {{pink, "zigzag"}, {teal, "dots"}, {yellow, "stars"}, {purple, "dots"}};
+constexpr surprise::EggLook eggs[] = {
+    {pink, "zigzag"}, {teal, "dots"}, {yellow, "stars"}, {purple, "dots"}};
 
 Art shapeOf(const Hatching& hatching) {
     const Art figure;
@@ -65,17 +61,12 @@ Art portrait() {
 
 // Big painted eggs drop into the straw of a henhouse and hatch shapes.
 void PreK_SurpriseShapes(Studio& studio) {
-    const Art clip;
-    clip.add("bg", places::henhouse());
-    for (int index = 1; const EggLook& look : eggs) {
-        clip.add("egg" + std::to_string(index++), surprise::egg(look.hue, look.pattern));
-    }
+    std::vector<std::pair<int, Art>> surprises;
     for (const Hatching& hatching : hatchings) {
-        clip.add("anim" + std::to_string(hatching.number), hatched(hatching)).decoration();
+        surprises.emplace_back(hatching.number, hatched(hatching));
     }
-    addScreenPlaceholders(clip, {"homeBg"});
-    addPlaceholders(clip, {"loadingScreen"});
-    clip.add("conf", surprise::finale({Species::momo, Species::pip, Species::zib})).decoration();
+    const Art clip = surprise::clip(places::henhouse(), eggs, surprises,
+                                    {Species::momo, Species::pip, Species::zib});
 
     std::vector<std::string> sounds{"Bg16", "tap the egg_Zarrow"};
     for (const Hatching& hatching : hatchings) sounds.push_back(nameOf(hatching.kind) + "_Zarrow");
