@@ -42,8 +42,6 @@ protected:
     // A lane from 1 to 4, never the last one's.
     int drawLane();
     double laneCentre(int lane) const { return lane * _width / laneCount; }
-    // Uniform in [min, max).
-    double randomBetween(double min, double max) { return min + random() * (max - min); }
     // Into play, unless it is there already, from this place.
     void launch(const Clip& jelly, Point from);
     // Out of play, and waiting to be launched again.

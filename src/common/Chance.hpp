@@ -18,6 +18,8 @@ public:
 
     // Uniform in [0, 1).
     double random() { return generator.next(); }
+    // Uniform in [min, max).
+    double randomBetween(double min, double max) { return min + random() * (max - min); }
 
     // `min` plus a whole number; with whole bounds, both are included.
     int randomRange(int min, int max) { return static_cast<int>(randomRange<double>(min, max)); }
