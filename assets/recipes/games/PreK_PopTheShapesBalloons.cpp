@@ -137,7 +137,7 @@ Art victory() {
 
 Art portrait() {
     const Art picture;
-    picture.add(places::still("castle"));  // until the town is drawn
+    picture.add(places::still("rooftops"));
     picture.add(balloon(looks[4], 60)).at(-170, -150).scaled(1.5).turned(-10);
     picture.add(balloon(looks[0], 60)).at(150, -110).scaled(1.9).turned(8);
     picture.add(balloon(looks[2], 60)).at(-150, 150).scaled(1.3).turned(4);
@@ -151,7 +151,7 @@ Art portrait() {
 // Balloons of seven shapes rise over the rooftops of a town, to be popped.
 void PreK_PopTheShapesBalloons(Studio& studio) {
     const Art clip;
-    clip.add("bg", places::castle());  // until the town is drawn
+    clip.add("bg", places::rooftops());
     for (int copy = 0; copy < balloonsOfEachShape; ++copy) {
         for (int number = 1; const Look& look : looks) {
             const int period = 54 + 5 * number + 9 * copy;
