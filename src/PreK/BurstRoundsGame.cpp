@@ -1,0 +1,197 @@
+#include "PreK/BurstRoundsGame.hpp"
+
+#include <cmath>
+
+#include "common/Clips.hpp"
+
+namespace vombu::PreK {
+namespace {
+
+constexpr int itemCount = 10;
+constexpr int usualCount = 5;  // the round in which items and hint have their own size
+constexpr int spokenFrame = 6;
+constexpr int framesAfterBurst = 5;
+
+constexpr double bottomRow = 0.75;  // of the screen's height
+constexpr double tapScale = 1.5;
+constexpr double arrowStep = 0.02, growthBelowFive = 0.2, arrowGrowthBelowFive = 0.05;
+
+constexpr Point faraway{10000, 10000};  // in `bg`, well off the screen
+
+constexpr auto riseTime = 1s;
+constexpr auto shrinkTime = 200ms;
+constexpr auto hintDelay = 1000ms;
+
+std::string itemName(std::string_view prefix, int number) {
+    return std::string(prefix) + std::to_string(number);
+}
+
+}  // namespace
+
+void BurstRoundsGame::begin() {
+    for (int number = 1; number <= itemCount; ++number) {
+        loadSounds({commonWord(std::to_string(number))});
+    }
+    loadSounds({effectFile("emotions/Cheerkids1"), effectFile("other sounds/BalloonBurst2")});
+    loop_bg(rules.bgLoop);
+    layOut();
+    say(rules.instruction);
+    ScaleBalloons();
+    PlaceBaloons();
+}
+
+void BurstRoundsGame::layOut() const {
+    const Clip scene = bg();
+    fillScreen(scene);
+    const Clip arrow = scene["tapArrow"];
+    arrow.hide();
+    arrow.setTakesPointer(false);
+    arrow.bringToFront();
+    rewindAndHide(scene["Monster"]);
+    for (const char* effect : {"victoryAnimation", "confity"}) rewindAndHide(scene[effect]);
+    for (int number = 1; number <= itemCount; ++number) {
+        scene[itemName(rules.prefix, number)].setPosition(faraway);
+    }
+}
+
+double BurstRoundsGame::rowSpan(int) const {
+    return 0.9;
+}
+
+// Under the top row's items, or midway between them when there is one fewer.
+double BurstRoundsGame::bottomRowX(int place, double step, int count) const {
+    return rules.rowStart * _width + (count % 2 == 0 ? place - 0.5 : place) * step;
+}
+
+double BurstRoundsGame::itemFactor(int count) const {
+    return count > usualCount ? 1 - rules.itemStep * (count - usualCount)
+                              : 1 + growthBelowFive * (usualCount - count);
+}
+
+double BurstRoundsGame::arrowFactor() const {
+    return rndnmb > usualCount ? 1 - arrowStep * (rndnmb - usualCount)
+                               : 1 + arrowGrowthBelowFive * (usualCount - rndnmb);
+}
+
+void BurstRoundsGame::ScaleBalloons() {
+    BalloonArray.clear();
+    shrinking.clear();
+    balloonCount = 0;
+    VictoryAnimationNeeded = true;
+    YO = YO % 4 + 1;
+
+    const auto drawn = Arr.begin() + getRandom(0, static_cast<int>(Arr.size()) - 1);
+    rndnmb = *drawn;
+    Arr.erase(drawn);
+    if (firstTimeTap) {
+        tmr1 = scope.after(hintDelay, [this] { tapping(); });
+        firstTimeTap = false;
+    }
+
+    for (int number = 1; number <= rndnmb; ++number) {
+        const Clip item = bg()[itemName(rules.prefix, number)];
+        resetItem(item);
+        round.on(item, Pointer::click, [this, item] { BurstBalloon(item); });
+        BalloonArray.push_back(item);
+    }
+    for (const Clip& item : BalloonArray) size(item, itemFactor(rndnmb));
+    bg()["tapArrow"].scaleBy(arrowFactor());
+    round.everyFrame([this] { EveryFrameStuff(); });
+}
+
+// Two rows, the top one taking the odd item; all rise together from below the screen.
+void BurstRoundsGame::PlaceBaloons() {
+    const int top = (rndnmb + 1) / 2;
+    const double step = rowSpan(rndnmb) * _width / top;
+    for (int index = 0; index < rndnmb; ++index) {
+        const bool onTop = index < top;
+        const double x = onTop ? rules.rowStart * _width + (index + 0.5) * step
+                               : bottomRowX(index - top + 1, step, rndnmb);
+        const Point target = inBg({x, (onTop ? rules.topRow : bottomRow) * _height});
+        const Clip& item = BalloonArray[index];
+        item.setPosition({target.x, _height + item.height() / 2});
+        scope.tween(item, riseTime).y(target.y);
+        if (index == 0) {
+            bg()["tapArrow"].setPosition({target.x + rules.hintAcross * item.width(),
+                                          target.y - rules.hintUp * item.height()});
+        }
+    }
+}
+
+void BurstRoundsGame::tapping() const {
+    bg()["tapArrow"].show();
+}
+
+// Nothing else waits: other items can be tapped while this one bursts.
+void BurstRoundsGame::BurstBalloon(const Clip& item) {
+    ++balloonCount;
+    playTapSound();
+    tmr1.cancel();
+    bg()["tapArrow"].hide();
+    burst(item, balloonCount);
+    round.off(item, Pointer::click);
+}
+
+void BurstRoundsGame::EveryFrameStuff() {
+    int done = 0;
+    for (const Clip& item : BalloonArray) {
+        const Clip bursting = burstingClip(item);
+        if (!bursting) continue;
+        // The count as it stands now: two quick bursts both say the later one.
+        if (bursting.currentFrame() == spokenFrame) sayNumber(balloonCount);
+        if (bursting.currentFrame() != bursting.totalFrames() - framesAfterBurst) continue;
+        ++done;
+        if (std::ranges::find(shrinking, bursting) != shrinking.end()) continue;
+        shrinking.push_back(bursting);
+        bursting.stop();
+        scope.tween(bursting, shrinkTime).scale(0);
+    }
+    if (done == rndnmb && VictoryAnimationNeeded) {
+        VictoryAnimationNeeded = false;
+        VictoryAnimation();
+    }
+    if (!VictoryAnimationNeeded && celebrating().atLastFrame()) celebrationOver();
+}
+
+void BurstRoundsGame::VictoryAnimation() {
+    raiseMonster().then([this] {
+        if (Arr.empty()) {
+            _homeBtn.hide();
+            const Clip confetti = bg()["confity"];
+            confetti.show();
+            confetti.gotoAndPlay(1);
+            return playFinalSounds();
+        }
+        const Clip effect = bg()["victoryAnimation"];
+        effect.show();
+        effect.play();
+        playEffect("emotions/Cheerkids1").then([this] { praise(victoryArray); });
+    });
+}
+
+void BurstRoundsGame::celebrationOver() {
+    restMonster();
+    rewindAndHide(bg()["victoryAnimation"]);
+    sinkMonster();
+    round.clear();
+    if (Arr.empty()) return ResetParameters();
+    scope.after(rules.nextRoundDelay, [this] { Renew(); });
+}
+
+void BurstRoundsGame::Renew() {
+    bg()["Monster"].hide();
+    for (const Clip& item : BalloonArray) {
+        size(item, 1);
+        item.setPosition(faraway);
+    }
+    bg()["tapArrow"].scaleBy(1 / arrowFactor());
+    ScaleBalloons();
+    PlaceBaloons();
+}
+
+void BurstRoundsGame::ResetParameters() {
+    bg()["confity"].hide();
+    finish();
+}
+
+}  // namespace vombu::PreK

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "support/GameSession.hpp"
+
+namespace vombu::test {
+namespace {
+
+struct Rounds : GameSession {
+    Rounds() : GameSession("PreK_CountTheAsteroids") {
+        child.waitUntil([this] { return root && root.find("bg"); });
+    }
+
+    Clip bg() const { return root["bg"]; }
+    Clip item(int number) const { return bg()["asteroid_" + std::to_string(number)]; }
+    // The asteroids of the round: those that are on the screen.
+    int roundCount() const {
+        int count = 0;
+        for (int number = 1; number <= 10; ++number) count += item(number).x() < 5000;
+        return count;
+    }
+    void waitForRound() {
+        child.waitUntil([this] { return roundCount() > 0 && !bg()["Monster"].visible(); });
+        child.wait(1100ms);  // they rise for a second
+    }
+    int shownCount(int number) const { return item(number)["balloon_num"].currentFrame(); }
+};
+
+TEST(CountTheAsteroids, SevenRoundsCountFourToTenEachOnce) {
+    Rounds game;
+    Player& child = game.child;
+    std::vector<int> counts;
+    for (int round = 1; round <= 7; ++round) {
+        game.waitForRound();
+        const int count = game.roundCount();
+        counts.push_back(count);
+        EXPECT_EQ(game["bg.tapArrow"].visible(), round == 1) << "the hint shows in round 1 only";
+        child.forgetSounds();
+        for (int number = 1; number <= count; ++number) {
+            child.tap(game.item(number));
+            EXPECT_EQ(game.shownCount(number), number);
+            child.tap(game.item(number));  // a second tap on a burst one does nothing
+            child.wait(400ms);
+        }
+        std::vector<std::string> spoken;
+        for (int number = 1; number <= count; ++number) spoken.push_back(std::to_string(number));
+        std::vector<std::string> numbers = child.heard();
+        std::erase_if(numbers, [](const std::string& sound) {
+            return sound.find_first_not_of("0123456789") != std::string::npos;
+        });
+        EXPECT_EQ(numbers, spoken);
+        EXPECT_EQ(child.timesHeard("asteroidspop"), count);
+        child.waitUntil([&] { return game["bg.Monster"].visible(); });
+        child.wait(600ms);  // it rises
+        EXPECT_EQ(game.home.visible(), round < 7);
+        EXPECT_EQ(game["bg.confity"].visible(), round == 7);
+    }
+    EXPECT_THAT(counts, testing::UnorderedElementsAre(4, 5, 6, 7, 8, 9, 10));
+    child.waitUntil([&] { return game.finished(); });
+    EXPECT_EQ(child.timesSent(individualContentOver), 1);
+    EXPECT_FALSE(game["bg.confity"].visible());
+}
+
+TEST(CountTheAsteroids, TwoQuickBurstsShowOneAndTwoButBothSayTwo) {
+    Rounds game;
+    game.waitForRound();
+    game.child.forgetSounds();
+    game.child.tap(game.item(1));
+    game.child.tap(game.item(2));
+    EXPECT_EQ(game.shownCount(1), 1);
+    EXPECT_EQ(game.shownCount(2), 2);
+    game.child.wait(500ms);
+    EXPECT_EQ(game.child.timesHeard("2"), 2);
+    EXPECT_EQ(game.child.timesHeard("1"), 0);
+}
+
+TEST(CountTheAsteroids, TheHintWaitsASecondAndATapPutsItOff) {
+    Rounds game;
+    game.child.wait(900ms);
+    EXPECT_FALSE(game["bg.tapArrow"].visible());
+    game.child.wait(200ms);
+    EXPECT_TRUE(game["bg.tapArrow"].visible());
+
+    Rounds early;
+    early.child.wait(300ms);
+    early.child.tap(early.item(1));
+    early.child.wait(2s);
+    EXPECT_FALSE(early["bg.tapArrow"].visible());
+}
+
+}  // namespace
+}  // namespace vombu::test
