@@ -13,12 +13,15 @@ constexpr int spokenFrame = 6;
 constexpr int framesAfterBurst = 5;
 
 constexpr double bottomRow = 0.75;  // of the screen's height
+constexpr double sunkY = 1.5;       // where the monster sinks to, in screen heights
+constexpr double liftedX = 0.54;    // of the screen's width, for the fourth monster
 constexpr double tapScale = 1.5;
 constexpr double arrowStep = 0.02, growthBelowFive = 0.2, arrowGrowthBelowFive = 0.05;
 
 constexpr Point faraway{10000, 10000};  // in `bg`, well off the screen
 
 constexpr auto riseTime = 1s;
+constexpr auto monsterRiseTime = 500ms;
 constexpr auto shrinkTime = 200ms;
 constexpr auto hintDelay = 1000ms;
 
@@ -80,6 +83,7 @@ void BurstRoundsGame::ScaleBalloons() {
     VictoryAnimationNeeded = true;
     YO = YO % 4 + 1;
 
+    const bool firstRound = firstTimeTap;
     const auto drawn = Arr.begin() + getRandom(0, static_cast<int>(Arr.size()) - 1);
     rndnmb = *drawn;
     Arr.erase(drawn);
@@ -94,9 +98,14 @@ void BurstRoundsGame::ScaleBalloons() {
         round.on(item, Pointer::click, [this, item] { BurstBalloon(item); });
         BalloonArray.push_back(item);
     }
+    orderPlaces();
     for (const Clip& item : BalloonArray) size(item, itemFactor(rndnmb));
     bg()["tapArrow"].scaleBy(arrowFactor());
-    round.everyFrame([this] { EveryFrameStuff(); });
+    if (!rules.pollsAllGame) {
+        round.everyFrame([this] { EveryFrameStuff(); });
+    } else if (firstRound) {
+        scope.everyFrame([this] { EveryFrameStuff(); });
+    }
 }
 
 // Two rows, the top one taking the odd item; all rise together from below the screen.
@@ -133,24 +142,28 @@ void BurstRoundsGame::BurstBalloon(const Clip& item) {
 }
 
 void BurstRoundsGame::EveryFrameStuff() {
-    int done = 0;
-    for (const Clip& item : BalloonArray) {
-        const Clip bursting = burstingClip(item);
-        if (!bursting) continue;
-        // The count as it stands now: two quick bursts both say the later one.
-        if (bursting.currentFrame() == spokenFrame) sayNumber(balloonCount);
-        if (bursting.currentFrame() != bursting.totalFrames() - framesAfterBurst) continue;
-        ++done;
-        if (std::ranges::find(shrinking, bursting) != shrinking.end()) continue;
-        shrinking.push_back(bursting);
-        bursting.stop();
-        scope.tween(bursting, shrinkTime).scale(0);
-    }
+    everyFrameExtra();
+    const auto done =
+        std::ranges::count_if(BalloonArray, [this](const Clip& item) { return pollItem(item); });
     if (done == rndnmb && VictoryAnimationNeeded) {
         VictoryAnimationNeeded = false;
         VictoryAnimation();
     }
     if (!VictoryAnimationNeeded && celebrating().atLastFrame()) celebrationOver();
+}
+
+bool BurstRoundsGame::pollItem(const Clip& item) {
+    const Clip bursting = burstingClip(item);
+    if (!bursting) return false;
+    // The count as it stands now: two quick bursts both say the later one.
+    if (bursting.currentFrame() == spokenFrame) sayNumber(balloonCount);
+    if (bursting.currentFrame() != bursting.totalFrames() - framesAfterBurst) return false;
+    if (std::ranges::find(shrinking, bursting) == shrinking.end()) {
+        shrinking.push_back(bursting);
+        bursting.stop();
+        scope.tween(bursting, shrinkTime).scale(0);
+    }
+    return true;
 }
 
 void BurstRoundsGame::VictoryAnimation() {
@@ -165,16 +178,54 @@ void BurstRoundsGame::VictoryAnimation() {
         const Clip effect = bg()["victoryAnimation"];
         effect.show();
         effect.play();
-        playEffect("emotions/Cheerkids1").then([this] { praise(victoryArray); });
+        playEffect(rules.roundCheer).then([this] { praise(victoryArray); });
     });
+}
+
+// Monster shows the round's monster, which rises from below the screen to a place of its own.
+Tween BurstRoundsGame::raiseMonster() {
+    const Clip monster = bg()["Monster"];
+    monster.gotoAndStop(YO);
+    const Clip victory = celebrating();
+    victory.setY(_height + monster.height());
+    const double h = victory.stageBox().height;
+    const Point onScreen = YO == 3   ? Point{_width / 2, _height}
+                           : YO == 4 ? Point{liftedX * _width, _height - h / 6}
+                                     : Point{_width / 2, _height - h / 6};
+    const Point target = monster.globalToLocal(onScreen);
+    victory.setX(target.x);
+    monster.show();
+    victory.gotoAndPlay(1);
+    return scope.tween(victory, monsterRiseTime).y(target.y);
+}
+
+void BurstRoundsGame::restMonster() {
+    celebrating().gotoAndStop(1);
+}
+
+void BurstRoundsGame::sinkMonster() {
+    const Clip monster = bg()["Monster"];
+    const double sunk = monster.globalToLocal({_width / 2, sunkY * _height + monster.height()}).y;
+    scope.tween(celebrating(), rules.sinkTime).y(sunk);
+}
+
+void BurstRoundsGame::playFinalSounds() {
+    const auto praiseAndCheer = [this] {
+        praise(victoryArray);
+        playEffect("emotions/Cheerkids1");
+    };
+    if (!rules.praiseAfterBurst) return praiseAndCheer();
+    playEffect("other sounds/BalloonBurst2");
+    scope.after(*rules.praiseAfterBurst, praiseAndCheer);
 }
 
 void BurstRoundsGame::celebrationOver() {
     restMonster();
     rewindAndHide(bg()["victoryAnimation"]);
     sinkMonster();
-    round.clear();
+    if (!rules.pollsAllGame) round.clear();
     if (Arr.empty()) return ResetParameters();
+    betweenRounds();
     scope.after(rules.nextRoundDelay, [this] { Renew(); });
 }
 

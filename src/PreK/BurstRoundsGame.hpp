@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/Game.hpp"
 
 namespace vombu::PreK {
@@ -19,6 +21,12 @@ protected:
         int bgLoop;
         Millis sinkTime;        // of the celebrating clip, after its celebration
         Millis nextRoundDelay;  // from the end of a celebration
+        // The poll of the items runs all game, not round by round.
+        bool pollsAllGame = false;
+        std::string_view roundCheer = "emotions/Cheerkids1";
+        // At the end: a burst, and this long after it the praise and the cheer; without it, the
+        // praise and the cheer at once.
+        std::optional<Millis> praiseAfterBurst;
     };
 
     BurstRoundsGame(Stage& stage, const Rules& rules)
@@ -35,6 +43,8 @@ protected:
 
     // Ready for the round, as the child will first see it.
     virtual void resetItem(const Clip& item) = 0;
+    // The order of `BalloonArray` is the order of the places.
+    virtual void orderPlaces() {}
     // Sets its size for the round, or back at rest when `factor` is 1.
     virtual void size(const Clip& item, double factor) const = 0;
     // The clip that plays the burst: frame 6 speaks the count, and the burst ends 5 frames
@@ -43,16 +53,21 @@ protected:
     // Shows the count and sets the burst going.
     virtual void burst(const Clip& item, int count) = 0;
     virtual Channel playTapSound() = 0;
+    // One frame of an item of the round; gives whether its burst is over.
+    virtual bool pollItem(const Clip& item);
+    // Anything else that the game looks at on each frame.
+    virtual void everyFrameExtra() {}
 
-    // The clip whose timeline is the celebration.
-    virtual Clip celebrating() const = 0;
+    // The clip whose timeline is the celebration. Unless a game says otherwise, `Monster` shows
+    // the round's monster on its frame `YO`, and that monster is its child `victory`.
+    virtual Clip celebrating() const { return bg()["Monster.victory"]; }
     // It comes up into sight and starts to celebrate; gives the tween that brings it.
-    virtual Tween raiseMonster() = 0;
+    virtual Tween raiseMonster();
     // Its pose once the celebration is over, and the way it sinks away.
-    virtual void restMonster() = 0;
-    virtual void sinkMonster() = 0;
-    // At the end of the last round.
-    virtual void playFinalSounds() = 0;
+    virtual void restMonster();
+    virtual void sinkMonster();
+    // Once a round is over, with more to come.
+    virtual void betweenRounds() {}
 
     Clip bg() const { return _mainMc["bg"]; }
     // A point of the screen, as `bg` places its children.
@@ -73,6 +88,7 @@ private:
     void celebrationOver();
     void Renew();
     void ResetParameters();
+    void playFinalSounds();
     double arrowFactor() const;
 
     std::vector<int> Arr{4, 5, 6, 7, 8, 9, 10};  // the counts still to play

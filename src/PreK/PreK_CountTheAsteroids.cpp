@@ -8,7 +8,6 @@ constexpr double restingScale = 0.71;  // of an asteroid, in the scene
 constexpr double monsterY = 0.7, sunkY = 1.5;
 
 constexpr auto riseTime = 500ms;
-constexpr auto finalPraiseDelay = 300ms;
 
 }  // namespace
 
@@ -25,7 +24,8 @@ public:
                                   .instruction = "burst the asteroids",
                                   .bgLoop = 5,
                                   .sinkTime = 2s,
-                                  .nextRoundDelay = 1000ms}) {}
+                                  .nextRoundDelay = 1000ms,
+                                  .praiseAfterBurst = 300ms}) {}
 
 private:
     void resetItem(const Clip& item) override {
@@ -62,6 +62,7 @@ private:
         return scope.tween(monster, riseTime).y(target.y);
     }
 
+    // The asteroids' monster is one timeline, whose frame before last is its pose at rest.
     void restMonster() override {
         const Clip monster = celebrating();
         monster.gotoAndStop(monster.totalFrames() - 1);
@@ -71,14 +72,6 @@ private:
         const Clip monster = celebrating();
         const double sunk = inBg({_width / 2, sunkY * _height + monster.height()}).y;
         scope.tween(monster, rules.sinkTime).y(sunk);
-    }
-
-    void playFinalSounds() override {
-        playEffect("other sounds/BalloonBurst2");
-        scope.after(finalPraiseDelay, [this] {
-            praise(victoryArray);
-            playEffect("emotions/Cheerkids1");
-        });
     }
 };
 
