@@ -59,6 +59,14 @@ Art celebration(Species species, const Hue& hue) {
     return show;
 }
 
+Art fourMonsters(const std::array<std::pair<Species, Hue>, 4>& cast) {
+    const Art monsters = Art(cast.size()).startsStopped();
+    for (int frame = 1; const auto& [species, hue] : cast) {
+        monsters.add("victory", celebration(species, hue)).on(frame++);
+    }
+    return monsters;
+}
+
 Art starShowerOnce() {
     constexpr int frames = 60;
     return onceFromTheStart(starShower(frames), frames);

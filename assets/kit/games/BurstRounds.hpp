@@ -26,6 +26,10 @@ Art count(const Hue& hue);
 // Its origin is at its feet.
 Art celebration(Species species, const Hue& hue);
 
+// A `Monster` of four frames, each with its own monster as the child `victory`, which celebrates
+// from frame 1 to its last; origins at their feet.
+Art fourMonsters(const std::array<std::pair<Species, Hue>, 4>& cast);
+
 // Played while the monster celebrates a round, and at the end.
 Art starShowerOnce();
 Art confettiOnce();
