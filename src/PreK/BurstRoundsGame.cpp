@@ -51,6 +51,7 @@ void BurstRoundsGame::layOut() const {
     arrow.setTakesPointer(false);
     arrow.bringToFront();
     rewindAndHide(scene["Monster"]);
+    celebrating().gotoAndStop(1);
     for (const char* effect : {"victoryAnimation", "confity"}) rewindAndHide(scene[effect]);
     for (int number = 1; number <= itemCount; ++number) {
         scene[itemName(rules.prefix, number)].setPosition(faraway);
