@@ -53,7 +53,9 @@ Art balloon(int colour) {
     item.add(hitArea(fingerRoom)).on(1);
     item.add("idle", idle(look, colour)).on(1);
     item.add(balloonPop(look.hue, frames - burst)).height(230).from(burst);
-    item.add("balloon_num", burstRounds::count(look.hue))
+    // A yellow count would fade into the meadow; the yellow balloon's is orange.
+    const Hue& countHue = look.hue.name == yellow.name ? orange : look.hue;
+    item.add("balloon_num", burstRounds::count(countHue))
         .alpha({{1, 0}, {burst, 0}, {burst + 1, 1}})
         .scale({{1, 0.4}, {burst, 0.4}, {settled - 2, 1.15, Ease::backOut}, {settled, 1}});
     return item;
