@@ -27,6 +27,9 @@ constexpr double atRest = 1.2;
 constexpr double bodyHeight = 132;
 const Rect bodyBox{-54, -66, 108, 132};
 const Rect holderBox{-54 * atRest, -66 * atRest, 108 * atRest, 132 * atRest};
+// Every count in one hue, which stands out from the meadow and from a burst of any colour. (One
+// for each colour would more than double the size of the pack.)
+constexpr const Hue& countHue = purple;
 // It keeps hold of a finger that presses as the balloon rises away from it, and stays within
 // its place in a row of ten.
 constexpr Rect fingerRoom{-60, -78, 120, 200};
@@ -53,8 +56,6 @@ Art balloon(int colour) {
     item.add(hitArea(fingerRoom)).on(1);
     item.add("idle", idle(look, colour)).on(1);
     item.add(balloonPop(look.hue, frames - burst)).height(230).from(burst);
-    // A yellow count would fade into the meadow; the yellow balloon's is orange.
-    const Hue& countHue = look.hue.name == yellow.name ? orange : look.hue;
     item.add("balloon_num", burstRounds::count(countHue))
         .alpha({{1, 0}, {burst, 0}, {burst + 1, 1}})
         .scale({{1, 0.4}, {burst, 0.4}, {settled - 2, 1.15, Ease::backOut}, {settled, 1}});
