@@ -26,8 +26,8 @@ const Look looks[] = {{Shape::square, red},      {Shape::triangle, purple},
 // ten, when they stand 0.227 of the screen's height apart at 4:3.
 const Rect itemBox = Rect::centred(150, 150);
 constexpr double bubbleSize = 150;
-constexpr double shapeSize = 96;    // in the bubble
-constexpr double poppedSize = 118;  // free of it, and a little proud
+constexpr double shapeSize = 112;   // in the bubble
+constexpr double poppedSize = 124;  // free of it, and a little proud
 // It keeps hold of a finger that presses as the item rises away from it.
 constexpr Rect fingerRoom{-85, -85, 170, 240};
 
@@ -55,6 +55,9 @@ Art item(int number) {
         .alpha({{popped + 1, 0}, {named + 2, 1}})
         .scale({{popped + 1, 0.4}, {named + 2, 1, Ease::backOut}})
         .decoration();
+    // Behind the shape, which stays clear while it is named.
+    clip.add(bubblePop(frames - popped, look.hue)).from(popped).height(bubbleSize * 1.15);
+    clip.add(sparkles(frames - popped)).from(popped).height(bubbleSize * 1.4);
     clip.add(drawing("games/learn-shapes/rest#cushion", look.hue))
         .from(named)
         .at(0, poppedSize / 2 - 6)
@@ -69,20 +72,18 @@ Art item(int number) {
                 {named + 5, 0.94},
                 {named + 9, 1}})
         .y({{popped, 0}, {named, -14, Ease::quadOut}, {named + 5, 0, Ease::quadIn}});
-    clip.add(bubblePop(frames - popped, look.hue)).from(popped).height(bubbleSize * 1.1);
-    clip.add(sparkles(frames - popped)).from(popped).height(bubbleSize * 1.3);
     return clip;
 }
 
 // Bubbles drift up across the whole width while the monster cheers.
 Art bubbleShowerOnce() {
-    constexpr int frames = 60, count = 14;
+    constexpr int frames = 60, count = 18;
     const Art shower(frames);
     for (int index = 0; index < count; ++index) {
         const double x = -700 + 1400.0 * index / (count - 1) + (index % 2 == 0 ? 25 : -25);
         const double startY = 380 + 70 * (index * 7 % 4);
         shower.add(bubble(looks[index % std::size(looks)].hue))
-            .height(50 + 14 * (index * 3 % 5))
+            .height(70 + 20 * (index * 3 % 5))
             .x({{1, x}, {frames, x + (index % 3 - 1) * 40.0}})
             .y({{1, startY}, {frames, startY - 900, Ease::linear}})
             .alpha({{1, 1}, {frames * 3 / 4, 1}, {frames, 0}})
@@ -98,11 +99,11 @@ Art bubbleShowerOnce() {
 Art portrait() {
     const Art picture;
     picture.add(places::still("beach")).scaled(1.1);
-    picture.add(ball(looks[0], 60)).at(-190, -170).scaled(1.5);
-    picture.add(ball(looks[1], 60)).at(180, -190).scaled(1.35);
-    picture.add(ball(looks[4], 60)).at(-200, 130).scaled(1.3);
-    picture.add(item(3)).at(150, 70).scaled(1.7).startingAt(20);
-    picture.add(monster(Species::momo, orange, Act::cheer)).at(-10, 340).scaled(1.3);
+    picture.add(ball(looks[0], 60)).at(-135, -150).scaled(1.35);
+    picture.add(ball(looks[1], 60)).at(140, -160).scaled(1.35);
+    picture.add(ball(looks[4], 60)).at(-140, 110).scaled(1.25);
+    picture.add(item(3)).at(120, 60).scaled(1.6).startingAt(20);
+    picture.add(monster(Species::momo, orange, Act::cheer)).at(40, 330).scaled(0.9);
     return picture;
 }
 
