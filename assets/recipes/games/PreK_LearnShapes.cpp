@@ -90,10 +90,7 @@ Art bubbleShowerOnce() {
             .decoration();
     }
     shower.add(sparkles(frames)).height(500).decoration();
-    // From its second frame, so that it starts afresh each time it is played from the first.
-    const Art once = Art(frames + 1).startsStopped().restsAtEnd().box(backdropBox);
-    once.add(shower).from(2);
-    return once;
+    return burstRounds::onceFromTheStart(shower, frames);
 }
 
 Art portrait() {
