@@ -15,7 +15,7 @@ struct Look {
     Hue hue;
 };
 // By the number of the item, which says its shape to the game: square, triangle, rectangle,
-// circle and oval, twice over in other colours. No blue, which the sky and the sea would swallow.
+// circle and oval, twice over in other colours. No blue, which the sky would swallow.
 const Look looks[] = {{Shape::square, red},      {Shape::triangle, purple},
                       {Shape::rectangle, green}, {Shape::circle, orange},
                       {Shape::oval, pink},       {Shape::square, teal},
@@ -106,7 +106,7 @@ Art portrait() {
 
 }  // namespace
 
-// Shapes in bubbles come up over the beach; each one popped says its name, and stays to be seen.
+// Shapes in bubbles come up to be popped; each one says its name as it pops, and stays to be seen.
 void PreK_LearnShapes(Studio& studio) {
     const Art clip = burstRounds::scene({.backdrop = places::beach(),
                                          .prefix = "Balloon_",
