@@ -32,15 +32,19 @@ std::string itemName(std::string_view prefix, int number) {
 }  // namespace
 
 void BurstRoundsGame::begin() {
-    for (int number = 1; number <= itemCount; ++number) {
-        loadSounds({commonWord(std::to_string(number))});
-    }
+    loadOwnSounds();
     loadSounds({effectFile("emotions/Cheerkids1"), effectFile("other sounds/BalloonBurst2")});
     loop_bg(rules.bgLoop);
     layOut();
     say(rules.instruction);
     ScaleBalloons();
     PlaceBaloons();
+}
+
+void BurstRoundsGame::loadOwnSounds() {
+    for (int number = 1; number <= itemCount; ++number) {
+        loadSounds({commonWord(std::to_string(number))});
+    }
 }
 
 void BurstRoundsGame::layOut() const {
@@ -232,13 +236,15 @@ void BurstRoundsGame::celebrationOver() {
 
 void BurstRoundsGame::Renew() {
     bg()["Monster"].hide();
-    for (const Clip& item : BalloonArray) {
-        size(item, 1);
-        item.setPosition(faraway);
-    }
+    for (const Clip& item : BalloonArray) putAway(item);
     bg()["tapArrow"].scaleBy(1 / arrowFactor());
     ScaleBalloons();
     PlaceBaloons();
+}
+
+void BurstRoundsGame::putAway(const Clip& item) {
+    size(item, 1);
+    item.setPosition(faraway);
 }
 
 void BurstRoundsGame::ResetParameters() {

@@ -41,8 +41,13 @@ protected:
     // How big the items are in a round of `count`, as a factor of their size at rest.
     virtual double itemFactor(int count) const;
 
+    // Ahead of time, the sounds that not every game plays: unless a game says otherwise, the
+    // spoken numbers.
+    virtual void loadOwnSounds();
     // Ready for the round, as the child will first see it.
     virtual void resetItem(const Clip& item) = 0;
+    // Once its round is over: back at rest, and off the screen.
+    virtual void putAway(const Clip& item);
     // The order of `BalloonArray` is the order of the places.
     virtual void orderPlaces() {}
     // Sets its size for the round, or back at rest when `factor` is 1.

@@ -11,13 +11,6 @@ constexpr int itemCount = 10;
 constexpr int cheers = 2;
 constexpr double monsterScale = 1.6;
 
-// From its second frame, so that it starts afresh each time it is played from the first.
-Art onceFromTheStart(const Art& effect, int frames) {
-    const Art holder = Art(frames + 1).startsStopped().restsAtEnd().box(backdropBox);
-    holder.add(effect).from(2);
-    return holder;
-}
-
 }  // namespace
 
 Art scene(const Scene& scene) {
@@ -65,6 +58,12 @@ Art fourMonsters(const std::array<std::pair<Species, Hue>, 4>& cast) {
         monsters.add("victory", celebration(species, hue)).on(frame++);
     }
     return monsters;
+}
+
+Art onceFromTheStart(const Art& effect, int frames) {
+    const Art holder = Art(frames + 1).startsStopped().restsAtEnd().box(backdropBox);
+    holder.add(effect).from(2);
+    return holder;
 }
 
 Art starShowerOnce() {

@@ -32,6 +32,9 @@ Art fourMonsters(const std::array<std::pair<Species, Hue>, 4>& cast);
 
 // Played while the monster celebrates a round, and at the end.
 Art starShowerOnce();
+// An effect of the screen's size and this many frames, waiting to be played: it shows from the
+// holder's second frame, so that it starts afresh each time the holder plays from its first.
+Art onceFromTheStart(const Art& effect, int frames);
 Art confettiOnce();
 
 }  // namespace vombu::art::burstRounds
