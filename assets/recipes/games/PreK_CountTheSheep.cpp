@@ -234,7 +234,7 @@ Art sheep(const Fleece& fleece) {
     clip.add("lookInside", walkingIn(fleece)).on(1);
     clip.add("stopSheep", stopping(fleece)).on(2);
     for (int frame = 3; const Gait& gait : poses()) clip.add(posing(fleece, gait)).on(frame++);
-    clip.add("tapHand", tappingHand()).during(3, 5).at(10, -92).decoration();
+    clip.add("tapHand", tappingHand()).during(3, 5).at(-30, -62).decoration();
     clip.add("jumpingAnim", jumping(fleece)).on(6);
     clip.add("walk2", walking(fleece)).on(7).at(jumpLength, 0);
     return clip;
@@ -255,6 +255,8 @@ Art number(int count) {
     }
     return look;
 }
+
+constexpr double numberScale = 0.8;
 
 Art numbers() {
     std::vector<Art> looks;
@@ -302,7 +304,7 @@ Art ball(const Hue& hue) {
 Art finale() {
     const Art show = Art(finaleFrames).box(backdropBox);
     const Art ten;
-    ten.add(whiteNumeral(10, green)).height(220);
+    ten.add(numeral(10, orange)).height(220);
     show.add(ten).from(6).at(0, -90).with(popIn(6, 20) + wobble(20, 40, 6)).decoration();
     for (int index = 0; index < 5; ++index) {
         const Fleece& fleece = fleeces[index % std::size(fleeces)];
@@ -337,11 +339,15 @@ Art meadow() {
 }
 
 Art portrait() {
+    constexpr int shownCount = 3;
+    const Art numbered;
+    numbered.add(balloon(red)).scaled(balloonScale);
+    numbered.add(number(shownCount)).scaled(numberScale);
+
     const Art picture;
     picture.add(places::still("pasture"));
-    const Art jump = jumping(fleeces[0]);
-    picture.add(still(jump, 15)).at(standing.x + 30, standing.y).scaled(1.2);
-    picture.add(still(tethered(red))).at(-150, 120).scaled(1.1);
+    picture.add(numbered).at(-170, -120).turned(-8);
+    picture.add(still(jumping(fleeces[0]), 15)).at(-190, 280).scaled(1.15);
     return picture;
 }
 
