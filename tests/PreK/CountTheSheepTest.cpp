@@ -73,10 +73,12 @@ TEST(CountTheSheep, EachPressMakesTheWaitingSheepJumpAndCountsItUpToTheCelebrati
         EXPECT_EQ(sheep.currentFrame(), walkingIn);
         EXPECT_EQ(Pasture::numberOn(ball), count) << "the balloon shows the sheep's number";
 
+        // Every sheep walks the whole way in, even one that has waited hidden, or come back.
+        child.wait(1s);
+        EXPECT_EQ(sheep.currentFrame(), walkingIn);
         child.forgetSounds();
         game.pressAnywhere();
         EXPECT_THAT(child.heard(), IsEmpty()) << "a sheep still walking in does not jump";
-        EXPECT_EQ(sheep.currentFrame(), walkingIn);
 
         game.waitForPose();
         EXPECT_EQ(sheep["tapHand"].visible(), count == 1) << "the hand shows on the first only";

@@ -188,28 +188,21 @@ Art posing(const Fleece& fleece, const Gait& gait) {
 // It crouches, leaps over the stile with a bleat, legs stretched, and lands with a squash.
 Art jumping(const Fleece& fleece) {
     const Keyframes along = {{1, 0}, {takeOff - 1, 0}, {landing, jumpLength, Ease::sineInOut}};
-    const Motion leap{{{Property::x, along},
-                       {Property::y,
-                        {{1, 0},
-                         {takeOff - 1, 6},
-                         {(takeOff + landing) / 2, -190, Ease::quadOut},
-                         {landing, 0, Ease::quadIn}}},
-                       {Property::scaleY,
-                        {{1, 1},
-                         {takeOff - 1, 0.8},
-                         {takeOff + 3, 1.12},
-                         {landing - 2, 1},
-                         {landing + 1, 0.82},
-                         {jumpFrames, 1, Ease::backOut}}},
-                       {Property::scaleX,
-                        {{1, 1},
-                         {takeOff - 1, 1.14},
-                         {takeOff + 3, 0.92},
-                         {landing - 2, 1},
-                         {landing + 1, 1.14},
-                         {jumpFrames, 1, Ease::backOut}}},
-                       {Property::rotation,
-                        {{takeOff - 1, 0}, {takeOff + 5, -14}, {landing - 4, 12}, {landing, 0}}}}};
+    const Motion leap =
+        Motion{{{Property::x, along},
+                {Property::y,
+                 {{1, 0},
+                  {takeOff - 1, 6},
+                  {(takeOff + landing) / 2, -190, Ease::quadOut},
+                  {landing, 0, Ease::quadIn}}},
+                {Property::rotation,
+                 {{takeOff - 1, 0}, {takeOff + 5, -14}, {landing - 4, 12}, {landing, 0}}}}} +
+        squashing({{1, 1},
+                   {takeOff - 1, 0.8},
+                   {takeOff + 3, 1.12},
+                   {landing - 2, 1},
+                   {landing + 1, 0.82},
+                   {jumpFrames, 1, Ease::backOut}});
     const Keyframes shrinking = {{takeOff - 1, 1}, {(takeOff + landing) / 2, 0.55}, {landing, 1}};
     const Motion shadow{
         {{Property::x, along}, {Property::scaleX, shrinking}, {Property::scaleY, shrinking}}};
