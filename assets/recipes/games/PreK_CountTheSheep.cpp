@@ -298,7 +298,11 @@ Art finale() {
     const Art show = Art(finaleFrames).box(backdropBox);
     const Art ten;
     ten.add(numeral(10, orange)).height(220);
-    show.add(ten).from(6).at(0, -90).with(popIn(6, 20) + wobble(20, 40, 6)).decoration();
+    show.add(ten)
+        .from(6)
+        .at(0, -90)
+        .with(fadeIn(6, 14) + slideIn(6, 20, {0, 160}) + wobble(20, 40, 6))
+        .decoration();
     for (int index = 0; index < 5; ++index) {
         const Fleece& fleece = fleeces[index % std::size(fleeces)];
         Gait glee = poses()[2];
