@@ -56,7 +56,7 @@ struct Gait {
     Motion whole{}, head{}, legsA{}, legsB{}, tail{}, shadow{};
     std::string eyes = "open", mouth = "smile";
     // While these frames last, the sheep shows its joy.
-    int joyFrom = 0, joyTo = -1;
+    int joyFrom = 1, joyTo = 0;
     std::vector<int> blinks{};
 };
 
@@ -70,32 +70,26 @@ Art part(const Fleece& fleece, const std::string& id, const std::string& eyes = 
                                                {"mouth", mouth}});
 }
 
-// The head, blinking and rejoicing on the frames that the gait says.
+// The head, blinking and rejoicing on the frames that the gait says: one child for each run of
+// frames with the same face.
 void addHead(const Art& rig, const Fleece& fleece, const Gait& gait) {
-    struct Look {
-        int first, last;
-        std::string eyes, mouth;
-    };
-    std::vector<Look> looks;
-    int frame = 1;
-    const auto lookUntil = [&](int last, const std::string& eyes, const std::string& mouth) {
-        if (last >= frame) looks.push_back({frame, last, eyes, mouth});
-        frame = std::max(frame, last + 1);
-    };
-    std::vector<int> blinks = gait.blinks;
-    for (const int blink : blinks) {
-        lookUntil(blink - 1, gait.eyes, gait.mouth);
-        lookUntil(blink + 2, "shut", gait.mouth);
+    using Face = std::pair<std::string, std::string>;  // eyes, mouth
+    std::vector<Face> faces(gait.frames + 1, {gait.eyes, gait.mouth});
+    for (int frame = gait.joyFrom; frame <= std::min(gait.joyTo, gait.frames); ++frame) {
+        faces[frame] = {"joy", "laugh"};
     }
-    if (gait.joyTo >= gait.joyFrom) {
-        lookUntil(gait.joyFrom - 1, gait.eyes, gait.mouth);
-        lookUntil(gait.joyTo, "joy", "laugh");
+    for (const int blink : gait.blinks) {
+        for (int frame = blink; frame <= std::min(blink + 2, gait.frames); ++frame) {
+            faces[frame].first = "shut";
+        }
     }
-    lookUntil(gait.frames, gait.eyes, gait.mouth);
-    for (const Look& look : looks) {
-        rig.add(part(fleece, "head", look.eyes, look.mouth))
-            .during(look.first, look.last)
+    for (int first = 1; first <= gait.frames;) {
+        int last = first;
+        while (last < gait.frames && faces[last + 1] == faces[first]) ++last;
+        rig.add(part(fleece, "head", faces[first].first, faces[first].second))
+            .during(first, last)
             .with(gait.head);
+        first = last + 1;
     }
 }
 
@@ -313,8 +307,8 @@ Art finale() {
         glee.blinks = {};
         show.add(sheepFigure(fleece, glee))
             .from(2)
-            .at(-440 + 220 * index, 210)
-            .scaled(0.7)
+            .at(-300 + 150 * index, 210 - 12 * (index % 2))
+            .scaled(0.62)
             .startingAt(1 + 6 * index)
             .decoration();
     }
