@@ -218,6 +218,16 @@ Art henhouse() {
     return scene.art();
 }
 
+Art pasture() {
+    const Scene scene("pasture");
+    scene.add(cloud("#f8c8b0")).at(-60, -262).scaled(0.45);
+    scene.add(bird("#b48ca8", 440)).at(-220, -210).scaled(0.6);
+    scene.add(bird("#b48ca8", 380)).at(-140, -236).scaled(0.45);
+    scene.add(looping(scene.part("leftPoppies"), 130, sway, 4));
+    scene.add(looping(scene.part("rightPoppies"), 150, sway, 4));
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }

@@ -38,6 +38,10 @@ Art rooftops();
 // Inside a henhouse: open in the middle down to a nest of straw at 0.87, with perches at the sides.
 Art henhouse();
 
+// A hillside pasture at golden evening, open from 0.4 down; a track crosses it at 0.81, with a low
+// stile on it in the middle.
+Art pasture();
+
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);
 
