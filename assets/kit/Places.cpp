@@ -218,6 +218,22 @@ Art henhouse() {
     return scene.art();
 }
 
+Art festival() {
+    const Scene scene("festival");
+    for (int frames = 1500; const std::string balloon : {"highBalloon", "farBalloon", "eastBalloon",
+                                                         "westBalloon", "edgeBalloon"}) {
+        scene.add(
+            wandering(looping(scene.part(balloon), frames / 5, floating, 3), frames, {26, 5}));
+        frames += 240;
+    }
+    scene.add(flag(red, 44)).at(40, -120).scaled(0.7);
+    scene.add(flag(yellow, 50)).at(240, -118).scaled(0.7);
+    scene.add(flag(blue, 40)).at(520, -120).scaled(0.7);
+    scene.add(bird("#a4acd8", 460)).at(-130, -250).scaled(0.6);
+    scene.add(bird("#b0b4dc", 540)).at(480, -270).scaled(0.5);
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }

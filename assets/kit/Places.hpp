@@ -37,6 +37,8 @@ Art park();
 Art rooftops();
 // Inside a henhouse: open in the middle down to a nest of straw at 0.87, with perches at the sides.
 Art henhouse();
+// A balloon festival on a summer morning: open sky down to the hills at 0.4, and open field below.
+Art festival();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);
