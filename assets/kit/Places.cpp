@@ -234,6 +234,15 @@ Art festival() {
     return scene.art();
 }
 
+Art playground() {
+    const Scene scene("playground");
+    scene.add(cloud("#d8ecf4")).at(-330, -150).scaled(0.45);
+    scene.add(looping(scene.part("swing"), 150, sway, 12));
+    scene.add(wandering(looping(scene.part("kite"), 120, sway, 5), 600, {20, 8}));
+    scene.add(bird("#9ca4d4", 440)).at(260, -250).scaled(0.6);
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }

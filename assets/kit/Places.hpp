@@ -39,6 +39,8 @@ Art rooftops();
 Art henhouse();
 // A balloon festival on a summer morning: open sky down to the hills at 0.4, and open field below.
 Art festival();
+// A school playground: its wall's coping at 0.43, swings and a slide, and open tarmac from 0.67.
+Art playground();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);

@@ -27,6 +27,7 @@ void places(Studio& studio) {
         {"rooftops", places::rooftops()},
         {"henhouse", places::henhouse()},
         {"festival", places::festival()},
+        {"playground", places::playground()},
     };
 
     const Art sheet;
