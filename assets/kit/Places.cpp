@@ -228,6 +228,31 @@ Art pasture() {
     return scene.art();
 }
 
+Art festival() {
+    const Scene scene("festival");
+    for (int frames = 1500; const std::string balloon : {"highBalloon", "farBalloon", "eastBalloon",
+                                                         "westBalloon", "edgeBalloon"}) {
+        scene.add(
+            wandering(looping(scene.part(balloon), frames / 5, floating, 3), frames, {26, 5}));
+        frames += 240;
+    }
+    scene.add(flag(red, 44)).at(40, -120).scaled(0.7);
+    scene.add(flag(yellow, 50)).at(240, -118).scaled(0.7);
+    scene.add(flag(blue, 40)).at(520, -120).scaled(0.7);
+    scene.add(bird("#a4acd8", 460)).at(-130, -250).scaled(0.6);
+    scene.add(bird("#b0b4dc", 540)).at(480, -270).scaled(0.5);
+    return scene.art();
+}
+
+Art playground() {
+    const Scene scene("playground");
+    scene.add(cloud("#d8ecf4")).at(-330, -150).scaled(0.45);
+    scene.add(looping(scene.part("swing"), 150, sway, 12));
+    scene.add(wandering(looping(scene.part("kite"), 120, sway, 5), 600, {20, 8}));
+    scene.add(bird("#9ca4d4", 440)).at(260, -250).scaled(0.6);
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }

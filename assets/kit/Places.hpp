@@ -37,6 +37,10 @@ Art park();
 Art rooftops();
 // Inside a henhouse: open in the middle down to a nest of straw at 0.87, with perches at the sides.
 Art henhouse();
+// A balloon festival on a summer morning: open sky down to the hills at 0.4, and open field below.
+Art festival();
+// A school playground: its wall's coping at 0.43, swings and a slide, and open tarmac from 0.67.
+Art playground();
 
 // A hillside pasture at golden evening, open from 0.4 down; a track crosses it at 0.81, with a low
 // stile on it in the middle.
