@@ -73,7 +73,7 @@ Art holder(int) {
 
 Art portrait() {
     const Art picture;
-    picture.add(places::still("garden")).scaled(1.1);
+    picture.add(places::still("festival")).scaled(1.1);
     picture.add(idle(looks[0], 1)).at(-170, -150).scaled(1.5);
     picture.add(idle(looks[4], 5)).at(10, -190).scaled(1.3);
     picture.add(idle(looks[2], 3)).at(185, -120).scaled(1.4);
@@ -88,7 +88,7 @@ Art portrait() {
 // Balloons float up over the valley in two rows, to be popped and counted.
 void PreK_CountTheBalloons(Studio& studio) {
     const Art clip =
-        burstRounds::scene({.backdrop = places::garden(),
+        burstRounds::scene({.backdrop = places::festival(),
                             .prefix = "balloon_",
                             .item = holder,
                             .monster = burstRounds::fourMonsters({{{Species::momo, orange},

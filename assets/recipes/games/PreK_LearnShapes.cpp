@@ -95,7 +95,7 @@ Art bubbleShowerOnce() {
 
 Art portrait() {
     const Art picture;
-    picture.add(places::still("beach")).scaled(1.1);
+    picture.add(places::still("playground")).scaled(1.1);
     picture.add(ball(looks[0], 60)).at(-135, -150).scaled(1.35);
     picture.add(ball(looks[1], 60)).at(140, -160).scaled(1.35);
     picture.add(ball(looks[4], 60)).at(-140, 110).scaled(1.25);
@@ -108,7 +108,7 @@ Art portrait() {
 
 // Shapes in bubbles come up to be popped; each one says its name as it pops, and stays to be seen.
 void PreK_LearnShapes(Studio& studio) {
-    const Art clip = burstRounds::scene({.backdrop = places::beach(),
+    const Art clip = burstRounds::scene({.backdrop = places::playground(),
                                          .prefix = "Balloon_",
                                          .item = item,
                                          .monster = burstRounds::fourMonsters({{
