@@ -61,6 +61,25 @@ void addSmoke(const Scene& scene, Point top) {
     }
 }
 
+// Seen from `first` to `last` of every `frames`, fading in and out: eyelids that blink, a light
+// that someone puts on.
+Art showing(const Art& art, int frames, int first, int last, int fade) {
+    const Art loop(frames);
+    loop.add(art).alpha({{1, 0}, {first, 0}, {first + fade, 1}, {last - fade, 1}, {last, 0}});
+    return loop;
+}
+
+// Falls slowly along `way` and fades, once in `frames`.
+Art shooting(const Art& star, Point way, int frames) {
+    constexpr int fall = 75, fade = 20;
+    const Art loop(frames);
+    loop.add(star)
+        .x({{1, 0}, {fall, way.x, Ease::quadIn}})
+        .y({{1, 0}, {fall, way.y, Ease::quadIn}})
+        .alpha({{1, 0}, {fade, 1}, {fall - fade, 1}, {fall, 0}, {frames, 0}});
+    return loop;
+}
+
 }  // namespace
 
 Art garden() {
@@ -215,6 +234,17 @@ Art henhouse() {
     scene.add(roosting);
     addDrifters(scene, scene.part("mote"), {60, 70},
                 {{-250, -60}, {-180, 0}, {-120, 60}, {-60, 120}, {-200, -100}, {0, 160}}, 360);
+    return scene.art();
+}
+
+Art observatory() {
+    const Scene scene("observatory");
+    addStars(scene,
+             {{-520, -280}, {-250, -180}, {-60, -300}, {120, -130}, {500, -110}, {650, -290}});
+    scene.add(shooting(scene.part("meteor"), {-220, 80}, 330));
+    scene.add(looping(scene.part("telescope"), 600, sway, 3));
+    scene.add(showing(scene.part("lids"), 150, 136, 146, 2));
+    scene.add(showing(scene.part("lamp"), 420, 100, 400, 15));
     return scene.art();
 }
 

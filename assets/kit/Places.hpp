@@ -38,6 +38,9 @@ Art rooftops();
 // Inside a henhouse: open in the middle down to a nest of straw at 0.87, with perches at the sides.
 Art henhouse();
 
+// A starry night over a hilltop observatory and a sleeping village: all of it is open for play.
+Art observatory();
+
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);
 
