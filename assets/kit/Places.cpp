@@ -248,6 +248,15 @@ Art observatory() {
     return scene.art();
 }
 
+Art sweetshop() {
+    const Scene scene("sweetshop");
+    scene.add(looping(scene.part("bell"), 110, sway, 7));
+    scene.add(looping(scene.part("tail"), 150, sway, 8));
+    scene.add(showing(looping(scene.part("twinkle"), 60, pulse, 0.3), 180, 20, 80, 20));
+    scene.add(showing(looping(scene.part("gleam"), 60, pulse, 0.3), 240, 120, 180, 20));
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }

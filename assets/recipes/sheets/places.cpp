@@ -11,14 +11,15 @@ void places(Studio& studio) {
     constexpr double scale = 0.5;
     constexpr Point cell{backdropBox.width * scale + 8, backdropBox.height * scale + 8};
     const std::pair<std::string, Art> shown[] = {
-        {"garden", places::garden()},     {"snow", places::snow()},
-        {"castle", places::castle()},     {"beach", places::beach()},
-        {"funfair", places::funfair()},   {"space", places::space()},
-        {"reef", places::reef()},         {"jungle", places::jungle()},
-        {"treetop", places::treetop()},   {"bathroom", places::bathroom()},
-        {"party", places::party()},       {"kitchen", places::kitchen()},
-        {"park", places::park()},         {"rooftops", places::rooftops()},
-        {"henhouse", places::henhouse()}, {"observatory", places::observatory()}};
+        {"garden", places::garden()},      {"snow", places::snow()},
+        {"castle", places::castle()},      {"beach", places::beach()},
+        {"funfair", places::funfair()},    {"space", places::space()},
+        {"reef", places::reef()},          {"jungle", places::jungle()},
+        {"treetop", places::treetop()},    {"bathroom", places::bathroom()},
+        {"party", places::party()},        {"kitchen", places::kitchen()},
+        {"park", places::park()},          {"rooftops", places::rooftops()},
+        {"henhouse", places::henhouse()},  {"observatory", places::observatory()},
+        {"sweetshop", places::sweetshop()}};
 
     const Art sheet;
     for (int index = 0; const auto& [name, place] : shown) {
