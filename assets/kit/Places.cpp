@@ -61,6 +61,25 @@ void addSmoke(const Scene& scene, Point top) {
     }
 }
 
+// Seen from `first` to `last` of every `frames`, fading in and out: eyelids that blink, a light
+// that someone puts on.
+Art showing(const Art& art, int frames, int first, int last, int fade) {
+    const Art loop(frames);
+    loop.add(art).alpha({{1, 0}, {first, 0}, {first + fade, 1}, {last - fade, 1}, {last, 0}});
+    return loop;
+}
+
+// Falls slowly along `way` and fades, once in `frames`.
+Art shooting(const Art& star, Point way, int frames) {
+    constexpr int fall = 75, fade = 20;
+    const Art loop(frames);
+    loop.add(star)
+        .x({{1, 0}, {fall, way.x, Ease::quadIn}})
+        .y({{1, 0}, {fall, way.y, Ease::quadIn}})
+        .alpha({{1, 0}, {fade, 1}, {fall - fade, 1}, {fall, 0}, {frames, 0}});
+    return loop;
+}
+
 }  // namespace
 
 Art garden() {
@@ -250,6 +269,26 @@ Art playground() {
     scene.add(looping(scene.part("swing"), 150, sway, 12));
     scene.add(wandering(looping(scene.part("kite"), 120, sway, 5), 600, {20, 8}));
     scene.add(bird("#9ca4d4", 440)).at(260, -250).scaled(0.6);
+    return scene.art();
+}
+
+Art observatory() {
+    const Scene scene("observatory");
+    addStars(scene,
+             {{-520, -280}, {-250, -180}, {-60, -300}, {120, -130}, {500, -110}, {650, -290}});
+    scene.add(shooting(scene.part("meteor"), {-220, 80}, 330));
+    scene.add(looping(scene.part("telescope"), 600, sway, 3));
+    scene.add(showing(scene.part("lids"), 150, 136, 146, 2));
+    scene.add(showing(scene.part("lamp"), 420, 100, 400, 15));
+    return scene.art();
+}
+
+Art sweetshop() {
+    const Scene scene("sweetshop");
+    scene.add(looping(scene.part("bell"), 110, sway, 7));
+    scene.add(looping(scene.part("tail"), 150, sway, 8));
+    scene.add(showing(looping(scene.part("twinkle"), 60, pulse, 0.3), 180, 20, 80, 20));
+    scene.add(showing(looping(scene.part("gleam"), 60, pulse, 0.3), 240, 120, 180, 20));
     return scene.art();
 }
 

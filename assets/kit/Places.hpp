@@ -46,6 +46,11 @@ Art playground();
 // stile on it in the middle.
 Art pasture();
 
+// A starry night over a hilltop observatory and a sleeping village: all of it is open for play.
+Art observatory();
+// Inside an old sweet shop, pale and plain in the middle: all of it is open for play.
+Art sweetshop();
+
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);
 

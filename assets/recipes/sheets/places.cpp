@@ -29,6 +29,8 @@ void places(Studio& studio) {
         {"festival", places::festival()},
         {"playground", places::playground()},
         {"pasture", places::pasture()},
+        {"observatory", places::observatory()},
+        {"sweetshop", places::sweetshop()},
     };
 
     const Art sheet;
