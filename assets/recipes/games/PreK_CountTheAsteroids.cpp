@@ -51,7 +51,7 @@ Art asteroid(int number) {
 
 Art portrait() {
     const Art picture;
-    picture.add(places::still("space")).scaled(1.1);
+    picture.add(places::still("observatory")).scaled(1.1);
     picture.add(idle(rocks[0])).at(-150, -130).scaled(1.3);
     picture.add(idle(rocks[2])).at(160, -40).scaled(1.1);
     picture.add(burstRounds::count(purple)).at(160, -40).scaled(1.4);
@@ -64,7 +64,7 @@ Art portrait() {
 // Friendly asteroids come up into the night sky over a hilltop observatory, to be burst and
 // counted.
 void PreK_CountTheAsteroids(Studio& studio) {
-    const Art clip = burstRounds::scene({.backdrop = places::space(),
+    const Art clip = burstRounds::scene({.backdrop = places::observatory(),
                                          .prefix = "asteroid_",
                                          .item = asteroid,
                                          .monster = burstRounds::celebration(Species::zib, teal),
