@@ -31,6 +31,8 @@ constexpr Rect fingerRoom{-100, -70, 200, 200};
 constexpr int idleFrames = 60, openFrame = 62;
 // The count is spoken at the burst's frame 6, and 5 frames before its end it shrinks away.
 constexpr int burstFrames = 32, popFrame = 4;
+// Of the count: it stands out boldly, but keeps clear of its neighbours at 1.5 times this.
+constexpr double countHeight = 94;
 
 // `part` is both, left, right or sweet: the whole candy, a twisted end, or the sweet inside.
 Art wrapped(const Sweet& sweet, const std::string& part = "both") {
@@ -48,12 +50,12 @@ Art face(const std::string& eyes) {
     return art;
 }
 
-// The count that the burst shows: stopped, its frame k shows k, standing on its origin.
+// The count that the burst shows: stopped, its frame k shows k.
 Art shownCount(const Hue& hue) {
     constexpr int numbers = 10;
     const Art counted = Art(numbers).startsStopped();
     for (int number = 1; number <= numbers; ++number) {
-        counted.add(numeral(number, hue)).height(burstRounds::countHeight).on(number);
+        counted.add(numeral(number, hue)).height(countHeight).on(number);
     }
     return counted;
 }
@@ -72,26 +74,30 @@ void addIdle(const Art& item, const Sweet& sweet) {
 // The ends spring off, the sweet pops in a shower of sparkles, and the count comes up in its place.
 Art opening(const Sweet& sweet) {
     constexpr int settled = 10, flown = 16;
-    const Art burst = Art(burstFrames).startsStopped().box(candyBox);
-    burst.add("balloon_num", shownCount(sweet.hue))
-        .at(0, burstRounds::countHeight / 2)
-        .alpha({{1, 0}, {popFrame - 1, 0}, {popFrame + 1, 1}})
-        .scale({{1, 0.3}, {popFrame - 1, 0.3}, {settled - 2, 1.15, Ease::backOut}, {settled, 1}});
-    burst.add(wrapped(sweet, "sweet"))
+    const Art burst = Art(burstFrames).box(candyBox);
+    burst.add(starBurst(burstFrames - popFrame)).height(230).from(popFrame);
+    burst.add(sparkles(burstFrames - popFrame)).height(240).from(popFrame);
+    // The sweet laughs as it swells, and pops.
+    const Art sweetInside;
+    sweetInside.add(wrapped(sweet, "sweet"));
+    sweetInside.add(face("laugh"));
+    burst.add(sweetInside)
         .during(1, popFrame + 1)
         .scale({{1, 1}, {popFrame - 1, 1.18}, {popFrame + 1, 0.2}})
         .alpha({{popFrame, 1}, {popFrame + 1, 0}});
     for (const auto& [part, away, turn] :
-         {std::tuple{"left", -110.0, -50.0}, {"right", 110.0, 50.0}}) {
+         {std::tuple{"left", -70.0, -40.0}, {"right", 70.0, 40.0}}) {
         burst.add(wrapped(sweet, part))
             .during(1, flown)
             .x({{popFrame - 1, 0}, {flown, away, Ease::quadOut}})
             .y({{popFrame - 1, 0}, {popFrame + 4, -30, Ease::quadOut}, {flown, 40}})
             .rotation({{popFrame - 1, 0}, {flown, turn}})
-            .alpha({{flown - 5, 1}, {flown, 0}});
+            .alpha({{flown - 7, 1}, {flown, 0}});
     }
-    burst.add(starBurst(burstFrames - popFrame)).height(300).from(popFrame);
-    burst.add(sparkles(burstFrames - popFrame)).height(260).from(popFrame);
+    // Over all the rest, so that nothing hides the count as it is spoken.
+    burst.add("balloon_num", shownCount(purple))
+        .alpha({{1, 0}, {popFrame - 1, 0}, {popFrame, 1}})
+        .scale({{1, 0.3}, {popFrame - 1, 0.3}, {settled - 2, 1.15, Ease::backOut}, {settled, 1}});
     return burst;
 }
 
@@ -99,30 +105,33 @@ Art candy(int number) {
     const Sweet& sweet = sweets[number - 1];
     const Art item = Art(openFrame).box(candyBox);
     addIdle(item, sweet);
-    item.add("Burst", opening(sweet)).on(openFrame);
+    item.add("Burst", opening(sweet).startsStopped()).on(openFrame);
     return item;
 }
 
 // Drawn over the scene between rounds. The game places it well above the screen, so the cover
-// stands this far below and right of its origin; it closes at frame 22 and has the screen hidden
-// when the round changes, at frame 60.
+// stands this far below and right of its origin. It comes in from the second frame, to start
+// afresh each time it is played from the first; it closes by frame 24, as the whistle blows, and
+// has the screen hidden when the round changes, at frame 60.
 constexpr Point coverOffset{73, 990};
 Art curtain() {
     constexpr int frames = 84;
-    const Art holder = Art(frames).startsStopped().restsAtEnd();
-    holder.add(wipe(Wipe::curtain, frames)).at(coverOffset);
+    const Art holder = Art(frames + 1).startsStopped().restsAtEnd();
+    holder.add(wipe(Wipe::curtain, frames)).at(coverOffset).from(2);
     return holder;
 }
 
+// A candy waiting to be tapped, and one that has just burst open to show the count.
 Art portrait() {
+    constexpr int opened = 12;
     const Art picture;
     picture.add(places::castle()).scaled(1.1);
-    const Art first = Art(openFrame);
-    addIdle(first, sweets[0]);
-    picture.add(first).at(-150, -120).scaled(1.4);
-    picture.add(wrapped(sweets[2])).at(170, -150).turned(-12).scaled(1.1);
-    picture.add(shownCount(purple)).at(170, -90).scaled(1.3);
-    picture.add(monster(Species::momo, orange, Act::cheer)).at(-40, 330).scaled(1.5);
+    const Art waiting;
+    waiting.add(wrapped(sweets[0]));
+    waiting.add(face("eyes"));
+    picture.add(waiting).at(-140, -140).turned(-8).scaled(1.45);
+    picture.add(still(opening(sweets[2]), opened)).at(160, -130).scaled(1.05);
+    picture.add(monster(Species::momo, orange, Act::cheer)).at(0, 340).scaled(1.3);
     return picture;
 }
 
