@@ -21,10 +21,10 @@ const Sweet sweets[] = {{pink, "stripes"},   {orange, "dots"}, {teal, "swirl"}, 
                         {pink, "dots"},      {blue, "swirl"}};
 
 // The game keeps a candy at scale 1 at rest, 0.75 to 1.2 of that in a round, and 1.5 as it opens.
-const Rect candyBox = Rect::centred(200, 130);
-constexpr double candyScale = 0.95;  // of the drawing, 200 across
+const Rect candyBox = Rect::centred(180, 120);
+constexpr double candyScale = 0.86;  // of the drawing, 200 across
 // It keeps hold of a finger that presses as the candy rises away from it.
-constexpr Rect fingerRoom{-100, -70, 200, 200};
+constexpr Rect fingerRoom{-90, -65, 180, 190};
 
 // The candy's own timeline idles on frames 1 to 59; the game sends it back from 60 to 1, and
 // shows the burst on frame 62.
