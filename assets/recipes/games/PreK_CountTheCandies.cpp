@@ -94,7 +94,8 @@ Art opening(const Sweet& sweet) {
             .rotation({{popFrame - 1, 0}, {flown, turn}})
             .alpha({{flown - 7, 1}, {flown, 0}});
     }
-    // Over all the rest, so that nothing hides the count as it is spoken.
+    // Over all the rest, so that nothing hides the count as it is spoken. One colour for every
+    // candy, since a colour each would make ten times the pictures.
     burst.add("balloon_num", shownCount(purple))
         .alpha({{1, 0}, {popFrame - 1, 0}, {popFrame, 1}})
         .scale({{1, 0.3}, {popFrame - 1, 0.3}, {settled - 2, 1.15, Ease::backOut}, {settled, 1}});
