@@ -30,10 +30,13 @@ public:
                                   .pollsAllGame = true}) {}
 
 private:
-    void begin() override {
+    void loadOwnSounds() override {
+        BurstRoundsGame::loadOwnSounds();
         loadSounds({effectFile("boing/Boing1"), effectFile("whistle/Whistle18")});
+    }
+
+    void begin() override {
         BurstRoundsGame::begin();
-        bg()["Monster.victory"].gotoAndStop(1);
         rewindAndHide(bg()["SCRTransition"]);
     }
 
@@ -43,10 +46,12 @@ private:
         item.gotoAndPlay(1);
     }
 
-    // The burst, shrunk away at the end of its last round, comes back to its own size.
-    void size(const Clip& item, double factor) const override {
-        item.setScale(factor);
+    void size(const Clip& item, double factor) const override { item.setScale(factor); }
+
+    // Its burst, shrunk away, comes back to its own size.
+    void putAway(const Clip& item) override {
         if (const Clip opened = burstingClip(item)) opened.setScale(1);
+        BurstRoundsGame::putAway(item);
     }
 
     Clip burstingClip(const Clip& item) const override {

@@ -110,16 +110,15 @@ Art candy(int number) {
     return item;
 }
 
-// Drawn over the scene between rounds. The game places it well above the screen, so the cover
-// stands this far below and right of its origin. It comes in from the second frame, to start
-// afresh each time it is played from the first; it closes by frame 24, as the whistle blows, and
-// has the screen hidden when the round changes, at frame 60.
+// Drawn over the scene between rounds, played afresh each time. The game places it well above the
+// screen, so the cover stands this far below and right of its origin. It closes by frame 24, as
+// the whistle blows, and has the screen hidden when the round changes, at frame 60.
 constexpr Point coverOffset{73, 990};
 Art curtain() {
     constexpr int frames = 84;
-    const Art holder = Art(frames + 1).startsStopped().restsAtEnd();
-    holder.add(wipe(Wipe::curtain, frames)).at(coverOffset).from(2);
-    return holder;
+    const Art shifted(frames);
+    shifted.add(wipe(Wipe::curtain, frames)).at(coverOffset);
+    return burstRounds::onceFromTheStart(shifted, frames);
 }
 
 // A candy waiting to be tapped, and one that has just burst open to show the count.
