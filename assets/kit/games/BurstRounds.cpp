@@ -21,6 +21,7 @@ Art scene(const Scene& scene) {
     }
     all.add("Monster", scene.monster).decoration();
     all.add("victoryAnimation", scene.roundEffect).decoration();
+    if (scene.between) all.add("SCRTransition", *scene.between).decoration();
     all.add("confity", confettiOnce()).decoration();
     all.add("tapArrow", hand()).decoration();
 

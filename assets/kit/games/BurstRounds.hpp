@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "kit/Monsters.hpp"
 
 // What the games share in which rounds of items rise, burst one by one and are counted.
@@ -11,6 +13,8 @@ struct Scene {
     Art (*item)(int number);
     Art monster;  // see celebration()
     Art roundEffect;
+    // For a game that covers the screen between rounds: `SCRTransition`, above the monster.
+    std::optional<Art> between;
 };
 
 // The game's clip: one child `bg`, the whole scene, holding the backdrop, the items "prefix1" to
