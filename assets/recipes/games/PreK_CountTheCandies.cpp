@@ -125,13 +125,13 @@ Art curtain() {
 Art portrait() {
     constexpr int opened = 12;
     const Art picture;
-    picture.add(places::castle()).scaled(1.1);
+    picture.add(places::still("sweetshop")).scaled(1.1);
     const Art waiting;
     waiting.add(wrapped(sweets[0]));
     waiting.add(face("eyes"));
     picture.add(waiting).at(-140, -140).turned(-8).scaled(1.45);
     picture.add(still(opening(sweets[2]), opened)).at(160, -130).scaled(1.05);
-    picture.add(monster(Species::momo, orange, Act::cheer)).at(0, 340).scaled(1.3);
+    picture.add(monster(Species::ollie, red, Act::cheer)).at(0, 340).scaled(1.3);
     return picture;
 }
 
@@ -141,7 +141,7 @@ Art portrait() {
 // the rounds.
 void PreK_CountTheCandies(Studio& studio) {
     const Art clip =
-        burstRounds::scene({.backdrop = places::castle(),
+        burstRounds::scene({.backdrop = places::sweetshop(),
                             .prefix = "Candie_",
                             .item = candy,
                             .monster = burstRounds::fourMonsters({{{Species::momo, orange},

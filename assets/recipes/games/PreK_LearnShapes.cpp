@@ -100,7 +100,7 @@ Art portrait() {
     picture.add(ball(looks[1], 60)).at(140, -160).scaled(1.35);
     picture.add(ball(looks[4], 60)).at(-140, 110).scaled(1.25);
     picture.add(item(3)).at(120, 60).scaled(1.6).startingAt(20);
-    picture.add(monster(Species::momo, orange, Act::cheer)).at(40, 330).scaled(0.9);
+    picture.add(monster(Species::tok, blue, Act::cheer)).at(40, 330).scaled(0.9);
     return picture;
 }
 
