@@ -16,8 +16,10 @@ const asteroids::Rock rocks[] = {{orange, "lumpy", "craters"},  {teal, "craggy",
                                  {green, "lumpy", "stars"},     {red, "craggy", "gems"},
                                  {teal, "pebbly", "craters"},   {orange, "craggy", "stars"}};
 
-// The game makes an asteroid 0.71 of this at rest, and 1.5 when it is burst.
+// The game makes an asteroid 0.71 of this at rest, and 1.5 when it is burst, which is baked that
+// much sharper so that no picture has to be made again as it bursts.
 const Rect rockBox = Rect::centred(200, 200);
+constexpr double burstSharpness = 1.5;
 constexpr double rockSize = 190;
 // It keeps hold of a finger that presses as the asteroid rises away from it.
 constexpr Rect fingerRoom{-110, -110, 220, 280};
@@ -34,16 +36,18 @@ Art idle(const asteroids::Rock& look) {
     return bobbing;
 }
 
-// It flies apart in a flash, and the count comes up in its place.
+// It flies apart in a flash, and the count comes up in its place, in one colour for all, so that
+// the pack holds each numeral once.
 Art asteroid(int number) {
     constexpr int frames = 20, burst = 2, settled = 8;
     const asteroids::Rock& look = rocks[number - 1];
     const Art item = Art(frames).startsStopped().box(rockBox);
     item.add(hitArea(fingerRoom)).on(1);
     item.add("MainObj", idle(look)).on(1);
-    item.add(starBurst(frames - burst)).height(260).from(burst);
-    item.add(smokePuff(frames - burst)).height(220).from(burst);
-    item.add("balloon_num", burstRounds::count(look.hue))
+    item.add(starBurst(frames - burst)).height(260).from(burst).sharpness(burstSharpness);
+    item.add(smokePuff(frames - burst)).height(220).from(burst).sharpness(burstSharpness);
+    item.add("balloon_num", burstRounds::count(purple))
+        .sharpness(burstSharpness)
         .alpha({{1, 0}, {burst, 0}, {burst + 2, 1}})
         .scale({{1, 0.3}, {burst, 0.3}, {settled - 2, 1.15, Ease::backOut}, {settled, 1}});
     return item;
