@@ -1,27 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "support/GameSession.hpp"
+#include "PreK/BurstRoundsSession.hpp"
 
 namespace vombu::test {
 namespace {
 
-struct Rounds : GameSession {
-    Rounds() : GameSession("PreK_CountTheAsteroids") {
-        child.waitUntil([this] { return root && root.find("bg"); });
-    }
+struct Rounds : BurstRoundsSession {
+    Rounds() : BurstRoundsSession("PreK_CountTheAsteroids", "asteroid_") {}
 
-    Clip bg() const { return root["bg"]; }
-    Clip item(int number) const { return bg()["asteroid_" + std::to_string(number)]; }
-    // The asteroids of the round: those that are on the screen.
-    int roundCount() const {
-        int count = 0;
-        for (int number = 1; number <= 10; ++number) count += item(number).x() < 5000;
-        return count;
-    }
-    void waitForRound() {
-        child.waitUntil([this] { return roundCount() > 0 && !bg()["Monster"].visible(); });
-        child.wait(1100ms);  // they rise for a second
-    }
     int shownCount(int number) const { return item(number)["balloon_num"].currentFrame(); }
 };
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "PreK/BurstRoundsSession.hpp"
 #include "common/Sounds.hpp"
-#include "support/GameSession.hpp"
 
 namespace vombu::test {
 namespace {
@@ -14,25 +14,12 @@ constexpr double W = 1280, H = 720;
 const std::map<int, double> sizeFor = {{4, 1.2},  {5, 1},    {6, 0.98}, {7, 0.96},
                                        {8, 0.94}, {9, 0.92}, {10, 0.9}};
 
-struct Balloons : GameSession {
-    Balloons() : GameSession("PreK_CountTheBalloons") {
-        child.waitUntil([this] { return root && root.find("bg"); });
-    }
+struct Balloons : BurstRoundsSession {
+    Balloons() : BurstRoundsSession("PreK_CountTheBalloons", "balloon_") {}
 
-    Clip bg() const { return root["bg"]; }
-    // The holder, which has the balloon's colour and the round's size.
-    Clip item(int number) const { return bg()["balloon_" + std::to_string(number)]; }
+    // `item` is the holder, which has the balloon's colour and the round's size.
     Clip balloon(int number) const { return item(number).children().front(); }
     Point centre(int number) const { return item(number).stageBox().centre(); }
-    int roundCount() const {
-        int count = 0;
-        for (int number = 1; number <= 10; ++number) count += item(number).x() < 5000;
-        return count;
-    }
-    void waitForRound() {
-        child.waitUntil([this] { return roundCount() > 0 && !bg()["Monster"].visible(); });
-        child.wait(1100ms);  // they rise for a second
-    }
 };
 
 // The top row takes the odd one; the bottom row stands half a step to the right of it, for an

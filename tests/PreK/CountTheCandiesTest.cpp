@@ -2,32 +2,19 @@
 
 #include <set>
 
-#include "support/GameSession.hpp"
+#include "PreK/BurstRoundsSession.hpp"
 
 namespace vombu::test {
 namespace {
 
 constexpr int openFrame = 62;  // of a candy, holding its burst
 
-struct Candies : GameSession {
-    Candies() : GameSession("PreK_CountTheCandies") {
-        child.waitUntil([this] { return root && root.find("bg"); });
-    }
+struct Candies : BurstRoundsSession {
+    Candies() : BurstRoundsSession("PreK_CountTheCandies", "Candie_") {}
 
-    Clip bg() const { return root["bg"]; }
-    Clip candy(int number) const { return bg()["Candie_" + std::to_string(number)]; }
+    Clip candy(int number) const { return item(number); }
     Clip transition() const { return bg()["SCRTransition"]; }
-    // The candies of the round: those that are on the screen.
-    int roundCount() const {
-        int count = 0;
-        for (int number = 1; number <= 10; ++number) count += candy(number).x() < 5000;
-        return count;
-    }
     bool roundPlaying() const { return roundCount() > 0 && !bg()["Monster"].visible(); }
-    void waitForRound() {
-        child.waitUntil([this] { return roundPlaying(); });
-        child.wait(1100ms);  // they rise for a second
-    }
     // The count that candy `number` shows, once it is open.
     int shownCount(int number) const {
         const Clip opened = candy(number);

@@ -4,7 +4,7 @@
 #include <map>
 #include <numeric>
 
-#include "support/GameSession.hpp"
+#include "PreK/BurstRoundsSession.hpp"
 
 namespace vombu::test {
 namespace {
@@ -28,19 +28,9 @@ bool isNumber(const std::string& sound) {
     return sound.find_first_not_of("0123456789") == std::string::npos;
 }
 
-struct Shapes : GameSession {
-    Shapes() : GameSession("PreK_LearnShapes") {
-        child.waitUntil([this] { return root && root.find("bg"); });
-    }
+struct Shapes : BurstRoundsSession {
+    Shapes() : BurstRoundsSession("PreK_LearnShapes", "Balloon_") {}
 
-    Clip item(int number) const { return root["bg.Balloon_" + std::to_string(number)]; }
-    std::vector<int> onScreen() const {
-        std::vector<int> numbers;
-        for (int number = 1; number <= 10; ++number) {
-            if (item(number).x() < 5000) numbers.push_back(number);
-        }
-        return numbers;
-    }
     // The round's items in the order of their places: the top row from the left, then the
     // bottom row.
     std::vector<int> places() const {
@@ -51,10 +41,6 @@ struct Shapes : GameSession {
             return aTop != bTop ? aTop : a.x < b.x;
         });
         return numbers;
-    }
-    void waitForRound() {
-        child.waitUntil([this] { return !onScreen().empty() && !root["bg.Monster"].visible(); });
-        child.wait(1100ms);  // they rise for a second
     }
     // Pops every item, place by place, and gives the words heard.
     std::vector<std::string> popAll(const std::vector<int>& order) {
