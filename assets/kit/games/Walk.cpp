@@ -1,0 +1,77 @@
+#include "kit/games/Walk.hpp"
+
+#include <stdexcept>
+
+#include "kit/Motions.hpp"
+#include "kit/Scenery.hpp"
+
+namespace vombu::art::walk {
+namespace {
+
+// Slow against the tiles, so that it looks far away.
+constexpr int farLoop = 75 * 30;
+
+// Something small in a tile that stirs on a loop of its own, well clear of the joins.
+struct Stirring {
+    std::string part;
+    int frames;
+    Motion (*cycle)(int, int, double);
+    double amount;
+};
+
+struct Walk {
+    std::array<std::vector<Stirring>, 3> stirrings;
+    std::array<std::vector<std::pair<Hue, Point>>, 3> butterflies;
+};
+
+Walk walk(const std::string& name) {
+    if (name == "spring-wood") {
+        return {.stirrings = {{{{"bells", 150, sway, 3}},
+                               {{"duck", 120, floating, 3}},
+                               {{"fox", 240, sway, 5}}}},
+                .butterflies = {{{{yellow, {600, 400}}}, {}, {{yellow, {1000, 420}}}}}};
+    }
+    throw std::invalid_argument("there is no walk called " + name);
+}
+
+// One copy of the far view, its windmill turning, with its top-left corner at the origin.
+Art farView(const std::string& file) {
+    const Art view;
+    view.add(drawing(file + "#picture")).decoration();
+    view.add(looping(drawing(file + "#sails"), 600, spin, 1)).decoration();
+    return view;
+}
+
+}  // namespace
+
+Scenery scenery(const std::string& name) {
+    const Walk found = walk(name);
+    const std::string stem = "walks/" + name;
+
+    const Art view = farView(stem + "-far");
+    const Art far(farLoop);
+    for (const double left : {backdropBox.x, backdropBox.right()}) {
+        far.add(view)
+            .at(left, backdropBox.y)
+            .x({{1, 0}, {farLoop + 1, -backdropBox.width, Ease::linear}})
+            .decoration();
+    }
+
+    const auto tile = [&](std::size_t index) {
+        const std::string file = stem + "-" + std::to_string(index + 1);
+        const Art made;
+        made.add(drawing(file + "#picture")).decoration();
+        for (const Stirring& stirring : found.stirrings[index]) {
+            made.add(looping(drawing(file + "#" + stirring.part), stirring.frames, stirring.cycle,
+                             stirring.amount))
+                .decoration();
+        }
+        for (const auto& [hue, where] : found.butterflies[index]) {
+            made.add(places::butterfly(hue, 330)).at(where).scaled(0.6).decoration();
+        }
+        return made.box(tileBox);
+    };
+    return {.far = far.box(backdropBox), .tiles = {tile(0), tile(1), tile(2)}};
+}
+
+}  // namespace vombu::art::walk
