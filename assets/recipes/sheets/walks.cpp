@@ -17,14 +17,15 @@ void walks(Studio& studio) {
     for (const std::string name : {"spring-wood"}) {
         const walk::Scenery scenery = walk::scenery(name);
         const Art strip;
-        for (double left = 0; left < length; left += backdropBox.width) {
+        // Each far layer shows two widths of the view, the second to the right of its box.
+        for (double left = 0; left < length; left += 2 * backdropBox.width) {
             strip.add(scenery.far).at(left - backdropBox.x, -backdropBox.y);
         }
         for (std::size_t index = 0; index < std::size(starts); ++index) {
             strip.add(scenery.tiles[index % scenery.tiles.size()]).at(starts[index], 0);
         }
         const Art sheet;
-        sheet.add(strip.mask({0, 0, length, walk::tileBox.height})).scaled(scale);
+        sheet.add(strip).scaled(scale);
         studio.sheet("walk-" + name, sheet);
     }
 }
