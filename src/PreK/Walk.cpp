@@ -5,7 +5,7 @@
 namespace vombu::PreK {
 namespace {
 
-constexpr double referenceWidth = 1140;
+constexpr double referenceWidth = 1140, referenceHeight = 640;
 constexpr double tileHeight = 1.01;  // of the screen's
 constexpr double rowGap = 1.0 / 7;   // of the screen's height
 
@@ -83,7 +83,8 @@ void Walk::take(const Clip& item) {
 }
 
 double Walk::nextRow() {
-    const double y = odd ? settings.upperRow + rowGap * screen._height : settings.upperRow;
+    const double upper = settings.upperRow / referenceHeight * screen._height;
+    const double y = odd ? upper + rowGap * screen._height : upper;
     odd = !odd;
     return y;
 }

@@ -18,7 +18,7 @@ public:
     struct Settings {
         double speed;                  // of the tiles and the items, in units of a screen 1140 wide
         unsigned entryFrequency;       // an item comes after each 1/F of the screen's width
-        double upperRow;               // in pixels from the top; the lower row is H/7 below it
+        double upperRow;               // from the top, of 640; the lower row is H/7 below it
         double secondJoin, thirdJoin;  // where the tiles after the first begin, in its widths
         double joinOverlap;            // pixels by which each tile laps over the one before
         double wrapShare;              // of its predecessor's width, at which a wrapped tile begins
