@@ -3,7 +3,6 @@
 #include "kit/Monsters.hpp"
 #include "kit/Motions.hpp"
 #include "kit/Numerals.hpp"
-#include "kit/Places.hpp"
 #include "kit/Props.hpp"
 #include "kit/Thumbnail.hpp"
 #include "kit/games/Walk.hpp"
@@ -100,9 +99,10 @@ Art finale() {
     return show;
 }
 
-Art portrait() {
+Art portrait(const walk::Scenery& scenery) {
     const Art picture;
-    picture.add(places::still("garden")).scaled(1.1);
+    picture.add(still(scenery.far));
+    picture.add(still(scenery.tiles[1])).at(-900, -320);
     picture.add(egg(plainEggs[0], false, false)).at(-150, -120).scaled(1.2);
     picture.add(egg(specialEgg, true, false)).at(140, -170);
     picture.add(number(3)).at(140, -40).scaled(1.6);
@@ -140,7 +140,7 @@ void PreK_CountTheEggs(Studio& studio) {
 
     studio.game({.name = "PreK_CountTheEggs",
                  .clip = clip,
-                 .thumbnail = thumbnail("Count the Eggs", portrait(), green),
+                 .thumbnail = thumbnail("Count the Eggs", portrait(scenery), green),
                  .sounds = {"Bg17", "tap the eggs_Zarrow"}});
 }
 
