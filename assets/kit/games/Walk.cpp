@@ -8,9 +8,6 @@
 namespace vombu::art::walk {
 namespace {
 
-// Slow against the tiles, so that it looks far away.
-constexpr int farLoop = 75 * 30;
-
 // Something small in a tile that stirs on a loop of its own, well clear of the joins.
 struct Stirring {
     std::string part;
@@ -20,16 +17,26 @@ struct Stirring {
 };
 
 struct Walk {
+    // Frames for the far view to drift one width: slow against the tiles, so that it looks far.
+    int farLoop;
     std::array<std::vector<Stirring>, 3> stirrings;
     std::array<std::vector<std::pair<Hue, Point>>, 3> butterflies;
 };
 
 Walk walk(const std::string& name) {
     if (name == "spring-wood") {
-        return {.stirrings = {{{{"bells", 150, sway, 3}},
+        return {.farLoop = 75 * 30,
+                .stirrings = {{{{"bells", 150, sway, 3}},
                                {{"duck", 120, floating, 3}},
                                {{"fox", 240, sway, 5}}}},
                 .butterflies = {{{{yellow, {600, 400}}}, {}, {{yellow, {1000, 420}}}}}};
+    }
+    if (name == "orchard") {
+        return {.farLoop = 80 * 30,
+                .stirrings = {{{{"poppies", 160, sway, 4}, {"hive-bees", 90, floating, 4}},
+                               {{"duck", 130, floating, 3}},
+                               {{"scarecrow", 270, sway, 2}, {"sunflowers", 200, sway, 3}}}},
+                .butterflies = {{{{orange, {700, 430}}}, {{pink, {1180, 410}}}, {}}}};
     }
     throw std::invalid_argument("there is no walk called " + name);
 }
@@ -49,11 +56,11 @@ Scenery scenery(const std::string& name) {
     const std::string stem = "walks/" + name;
 
     const Art view = farView(stem + "-far");
-    const Art far(farLoop);
+    const Art far(found.farLoop);
     for (const double left : {backdropBox.x, backdropBox.right()}) {
         far.add(view)
             .at(left, backdropBox.y)
-            .x({{1, 0}, {farLoop + 1, -backdropBox.width, Ease::linear}})
+            .x({{1, 0}, {found.farLoop + 1, -backdropBox.width, Ease::linear}})
             .decoration();
     }
 

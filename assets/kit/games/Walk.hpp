@@ -10,9 +10,9 @@
 namespace vombu::art::walk {
 
 // Each tile is 1600 by 640 with its origin at the top-left corner. It is clear above its treeline,
-// so that the far layer shows through, and its path runs from 560 to 630 with the walker's feet at
-// 595. A tile runs level within 60 of either side, so that it joins the next with any overlap up to
-// that, and the third joins the first.
+// so that the far layer shows through, and a path runs along its lower part. A tile runs level
+// within 60 of either side, so that it joins the next with any overlap up to that, and the third
+// joins the first.
 constexpr Rect tileBox{0, 0, 1600, screenHeight};
 
 // A walk's scenery: its far layer, which drifts slowly by itself and loops, and its three tiles.
@@ -21,9 +21,11 @@ struct Scenery {
     std::array<Art, 3> tiles;
 };
 
-// "spring-wood": a riverside path through a spring wood. Its drawings are walks/NAME-far and
-// walks/NAME-1 to -3. The far layer has the box of a backdrop and moves one width to the left in
-// each loop, about 75 seconds; nothing in either takes the pointer.
+// "spring-wood": a riverside path through a spring wood, from 560 to 630 with the walker's feet at
+// 595. "orchard": a farm lane through a summer orchard, from 500 to 584 with the feet at 540.
+// Their drawings are walks/NAME-far and walks/NAME-1 to -3. The far layer has the box of a backdrop
+// and moves one width to the left in each loop, of 75 or 80 seconds; nothing in either takes the
+// pointer.
 Scenery scenery(const std::string& name);
 
 }  // namespace vombu::art::walk

@@ -7,14 +7,21 @@ namespace vombu::art::recipes {
 // with the first tile once more after the third.
 void walks(Studio& studio) {
     constexpr double scale = 0.5;
-    // Where the game starts the second and third tiles, in widths of a tile, and the share of its
-    // predecessor's width at which it puts a tile that has come round again.
-    constexpr double second = 0.998, third = 1.989, wrapped = 0.99;
     const double width = walk::tileBox.width;
-    const double starts[] = {0, second * width, third * width, (third + wrapped) * width};
-    const double length = starts[3] + width;
+    // Where each game starts the second and third tiles, and how far after the start of the third
+    // it puts the first when it has come round again.
+    struct Joins {
+        std::string name;
+        double second, third, wrapped;
+    };
+    const Joins walks[] = {
+        {"spring-wood", 0.998 * width, 1.989 * width, 0.99 * width},
+        {"orchard", 0.99 * width, 1.95 * width, width - 2},
+    };
 
-    for (const std::string name : {"spring-wood"}) {
+    for (const auto& [name, second, third, wrapped] : walks) {
+        const double starts[] = {0, second, third, third + wrapped};
+        const double length = starts[3] + width;
         const walk::Scenery scenery = walk::scenery(name);
         const Art strip;
         // Each far layer shows two widths of the view, the second to the right of its box.
