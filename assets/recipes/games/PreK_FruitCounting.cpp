@@ -14,12 +14,13 @@ namespace {
 // frames before its end. The bites come with the walker's.
 constexpr int fruitFrames = 28, eatenFrame = fruitFrames - 3;
 constexpr int bites[] = {6, 14, 22};
-constexpr double biteSize = 17;  // of each round of a bite, in the fruit's 128
+// How far down it has been eaten after each, in the fruit's 128 from its middle.
+constexpr double eatenTo[] = {-30, 0, 28};
 
 // The game makes a fruit 0.35 of the screen high.
 const Rect fruitBox = Rect::centred(0.35 * screenHeight, 0.35 * screenHeight);
-constexpr double fruitDrawn = 140;   // of the fruit itself, in its box
-constexpr double inTheMouth = 0.55;  // of that, once it is in the mouth
+constexpr double fruitDrawn = 140;  // of the fruit itself, in its box
+constexpr double inTheMouth = 0.7;  // of that, once it is in the mouth
 // It keeps hold of a finger that presses where the fruit was a moment ago.
 constexpr Rect fingerRoom{-90, -95, 202, 190};
 
@@ -27,7 +28,7 @@ constexpr Rect fingerRoom{-90, -95, 202, 190};
 // mouth at about a third of the way down and a quarter of the way across, so the monster stands
 // towards the left of a box wider than itself.
 constexpr Rect walkerBox{0, 0, 260, monsterHeight};
-constexpr Point walkerFeet{58, monsterHeight};
+constexpr Point walkerFeet{58, 148};
 constexpr Species walkerKind = Species::vombu;
 
 // The game's name for each, of which none is part of another, and its drawing.
@@ -46,9 +47,7 @@ constexpr Fruit fruits[] = {
 
 Art bitten(const std::string& fruit, int taken) {
     Parameters parameters{{"fruit", fruit}};
-    for (int bite = 1; bite <= taken; ++bite) {
-        parameters.emplace_back("bite" + std::to_string(bite), std::to_string(biteSize));
-    }
+    if (taken > 0) parameters.emplace_back("eatenTo", std::to_string(eatenTo[taken - 1]));
     return drawing("games/fruit/bitten", parameters);
 }
 
@@ -87,11 +86,11 @@ Art number(int value) {
     return shown;
 }
 
-// It walks on the spot, and chews while it holds the second frame.
+// It walks on the spot towards the fruit that come, and chews while it holds the second frame.
 Art walker() {
     const Art holder = Art(2).startsStopped().box(walkerBox);
-    holder.add(monster(walkerKind, Act::walk)).at(walkerFeet).on(1);
-    holder.add(monster(walkerKind, Act::chew)).at(walkerFeet).on(2);
+    holder.add(monster(walkerKind, Act::walk, {.turnedRight = true})).at(walkerFeet).on(1);
+    holder.add(monster(walkerKind, Act::chew, {.turnedRight = true})).at(walkerFeet).on(2);
     return holder;
 }
 
