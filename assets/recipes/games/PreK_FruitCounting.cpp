@@ -105,10 +105,11 @@ Art portrait(const walk::Scenery& scenery) {
     const Art picture;
     picture.add(scenery.far);
     picture.add(scenery.tiles[0]).at(-800, -320);
-    picture.add(fruitClip("red-apple")).at(-130, -150).scaled(1.1);
+    picture.add(fruitClip("pear")).at(-150, -170);
     picture.add(fruitClip("banana")).at(150, -190);
     picture.add(number(2)).at(190, -60).scaled(1.6);
     picture.add(monster(walkerKind, Act::chew)).at(-60, 300).scaled(1.5);
+    picture.add(bitten("red-apple", 1)).at(15, 150).height(140);
     return picture;
 }
 
