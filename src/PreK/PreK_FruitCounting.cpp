@@ -102,8 +102,8 @@ private:
         arm(fruit);
     }
 
-    // Fruit on the way to the mouth are not, so that each is pressed once. A hidden one takes no
-    // press anyway.
+    // All but those on their way to the mouth, so that each is pressed once. A hidden one takes
+    // no press anyway.
     void armFruits() {
         for (const Clip& fruit : walk->usedpool) arm(fruit);
         for (const Clip& fruit : walk->freepool) arm(fruit);
