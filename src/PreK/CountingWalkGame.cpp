@@ -55,9 +55,9 @@ void CountingWalkGame::appreciationFunction() {
     confetti.bringToFront();
     confetti.show();
     character().gotoAndStop(1);
-    for (const Clip& item : walk->freepool) item.hide();
-    for (const Clip& item : walk->usedpool) item.hide();
-    for (const Clip& item : otherItems()) item.hide();
+    for (const Clip& item : walk->freepool) putAway(item);
+    for (const Clip& item : walk->usedpool) putAway(item);
+    for (const Clip& item : otherItems()) putAway(item);
     for (int number = hiddenNumbersFrom; number <= highestNumber; ++number) {
         _mainMc["no" + std::to_string(number)].hide();
     }

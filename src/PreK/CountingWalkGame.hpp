@@ -28,6 +28,8 @@ protected:
     void count(Point at, double itemWidth);
     // The pools that the celebration hides, beyond the walk's own.
     virtual std::vector<Clip> otherItems() const { return {}; }
+    // How the celebration puts each of them out of sight.
+    virtual void putAway(const Clip& item) const { item.hide(); }
 
     Clip character() const { return _mainMc["character"]; }
     void raiseCharacter() const;

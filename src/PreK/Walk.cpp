@@ -24,9 +24,10 @@ Walk::Walk(const Screen& screen, std::array<Clip, 3> tiles, const Settings& sett
     for (const Clip& tile : this->tiles) screen.scalingheight(tile, tileHeight);
     const double width = this->tiles[0].width();
     const double y = settings.centredTiles ? -(this->tiles[0].height() - screen._height) / 2 : 0;
+    const double overlap = settings.lapsFromTheStart ? settings.joinOverlap : 0;
     this->tiles[0].setPosition({0, y});
-    this->tiles[1].setPosition({settings.secondJoin * width - settings.joinOverlap, y});
-    this->tiles[2].setPosition({settings.thirdJoin * width - 2 * settings.joinOverlap, y});
+    this->tiles[1].setPosition({settings.secondJoin * width - overlap, y});
+    this->tiles[2].setPosition({settings.thirdJoin * width - 2 * overlap, y});
 }
 
 void Walk::moveTiles() const {

@@ -24,6 +24,8 @@ public:
         double wrapShare;              // of its predecessor's width, at which a wrapped tile begins
         bool centredTiles;             // rather than hanging from the top edge
         double passedShare;            // of an item's width beyond the left edge, once passed
+        bool lapsFromTheStart = true;  // if not, they are laid out at the joins exactly, and lap
+                                       // only once they wrap
     };
 
     // `rest` takes an item that has passed out of sight, hidden, and puts it back as its game keeps

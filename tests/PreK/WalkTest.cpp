@@ -21,6 +21,16 @@ const Walk::Settings eggs{.speed = 13,
                           .wrapShare = 0.99,
                           .centredTiles = false,
                           .passedShare = 1};
+const Walk::Settings fruit{.speed = 15.6,
+                           .entryFrequency = 2,
+                           .upperRow = 165,
+                           .secondJoin = 0.99,
+                           .thirdJoin = 1.95,
+                           .joinOverlap = 2,
+                           .wrapShare = 1,
+                           .centredTiles = false,
+                           .passedShare = 1,
+                           .lapsFromTheStart = false};
 const Walk::Settings balloons{.speed = 10,
                               .entryFrequency = 3,
                               .upperRow = 160,
@@ -103,9 +113,44 @@ TEST(Walk, TheRowsAlternateFromTheLowerOne) {
     EXPECT_DOUBLE_EQ(walk.nextRow(), lower);
 }
 
+TEST(Walk, TheTilesAreLaidAtTheirJoinsAndAWrappedOneLapsTheOneBefore) {
+    struct Case {
+        const char* walk;
+        const Walk::Settings& settings;
+        // Given the width w of a tile.
+        double (*second)(double), (*third)(double), (*wrapped)(double);
+    };
+    const Case cases[] = {
+        {"eggs", eggs, [](double w) { return 0.998 * w; }, [](double w) { return 1.989 * w; },
+         [](double w) { return 0.99 * w; }},
+        {"fruit", fruit, [](double w) { return 0.99 * w; }, [](double w) { return 1.95 * w; },
+         [](double w) { return w - 2; }},
+        {"balloons", balloons, [](double w) { return w - 2; }, [](double w) { return 2 * w - 4; },
+         [](double w) { return w - 2; }},
+    };
+    for (const Case& walkCase : cases) {
+        SCOPED_TRACE(walkCase.walk);
+        Walking walking({1140, 640});
+        Walk walk = walking.walk(walkCase.settings);
+        const Clip bg1 = walking.shown["bg1"], bg2 = walking.shown["bg2"],
+                   bg3 = walking.shown["bg3"];
+        const double w = bg1.width();
+        EXPECT_DOUBLE_EQ(bg1.x(), 0);
+        EXPECT_DOUBLE_EQ(bg2.x(), walkCase.second(w));
+        EXPECT_DOUBLE_EQ(bg3.x(), walkCase.third(w));
+
+        bg1.setX(-w);
+        walk.wrap();
+        EXPECT_DOUBLE_EQ(bg1.x(), bg3.x() + walkCase.wrapped(w)) << "behind the third";
+        bg2.setX(-w - 1);
+        walk.wrap();
+        EXPECT_DOUBLE_EQ(bg2.x(), bg1.x() + walkCase.wrapped(w)) << "behind the first";
+    }
+}
+
 // Whatever the shape of the screen, for as long as the walk goes on.
 TEST(Walk, TheTilesLeaveNoGapAcrossTheScreen) {
-    for (const Walk::Settings& settings : {eggs, balloons}) {
+    for (const Walk::Settings& settings : {eggs, fruit, balloons}) {
         for (const double width : {853.0, 1138.0, 1422.0}) {
             Walking walking({width, 640}, 1200);
             Walk walk = walking.walk(settings);
