@@ -117,7 +117,7 @@ Art portrait(const walk::Scenery& scenery) {
 
 // A monster walks through an orchard and eats the fruit that the child taps, counting them.
 void PreK_FruitCounting(Studio& studio) {
-    const walk::Scenery scenery = walk::scenery("spring-wood");
+    const walk::Scenery scenery = walk::scenery("orchard");
     const Art clip;
     clip.add("far", scenery.far);
     for (int index = 0; const Art& tile : scenery.tiles) {
