@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "kit/Effects.hpp"
 #include "kit/Motions.hpp"
+#include "kit/Numerals.hpp"
 #include "kit/Scenery.hpp"
 
 namespace vombu::art::walk {
@@ -79,6 +81,34 @@ Scenery scenery(const std::string& name) {
         return made.box(tileBox);
     };
     return {.far = far.box(backdropBox), .tiles = {tile(0), tile(1), tile(2)}};
+}
+
+void addScenery(const Art& clip, const Scenery& scenery) {
+    clip.add("far", scenery.far);
+    for (int index = 0; const Art& tile : scenery.tiles) {
+        clip.add("bg" + std::to_string(++index), tile);
+    }
+}
+
+Art number(int value) {
+    constexpr double height = 0.14 * screenHeight, growth = 1.7;
+    const Art shown = Art().box(Rect::centred(height, height));
+    shown.add(numeral(value, orange)).height(height).sharpness(growth);
+    return shown;
+}
+
+void addNumbers(const Art& clip) {
+    constexpr Point outOfSight{-4000, 0};
+    for (int value = 1; value <= 10; ++value) {
+        clip.add("no" + std::to_string(value), number(value)).at(outOfSight).decoration();
+    }
+}
+
+Art finale() {
+    constexpr int frames = 120;
+    const Art show = Art(frames + 1).startsStopped().restsAtEnd().box(backdropBox);
+    show.add(confetti(frames)).from(2);
+    return show;
 }
 
 }  // namespace vombu::art::walk

@@ -28,4 +28,13 @@ struct Scenery {
 // pointer.
 Scenery scenery(const std::string& name);
 
+// What the counting walks share: the far layer `far` and the tiles `bg1` to `bg3`, the numbers
+// `no1` to `no10` that they give out (0.14 of the screen high, drawn sharp enough for the 1.7
+// times they grow to, and out of sight until given out), and the final confetti `confettiFinal`,
+// which is blank on its first frame.
+void addScenery(const Art& clip, const Scenery& scenery);
+Art number(int value);
+void addNumbers(const Art& clip);
+Art finale();
+
 }  // namespace vombu::art::walk

@@ -79,24 +79,11 @@ Art flock(const std::string& eggName, const std::vector<Point>& places, double h
     return group;
 }
 
-Art number(int value) {
-    const Art shown = Art().box(Rect::centred(90, 90));
-    shown.add(numeral(value, orange)).height(90).sharpness(1.7);
-    return shown;
-}
-
 // Its middle is where the game puts it, and it walks on the spot.
 Art walker() {
     const Art holder = Art().box(Rect::centred(monsterBox.width, monsterBox.height));
     holder.add(monster(Species::pip, green, Act::walk)).at(0, monsterBox.height / 2);
     return holder;
-}
-
-Art finale() {
-    constexpr int frames = 120;
-    const Art show = Art(frames + 1).startsStopped().restsAtEnd().box(backdropBox);
-    show.add(confetti(frames)).from(2);
-    return show;
 }
 
 Art portrait(const walk::Scenery& scenery) {
@@ -105,7 +92,7 @@ Art portrait(const walk::Scenery& scenery) {
     picture.add(still(scenery.tiles[1])).at(-900, -320);
     picture.add(egg(plainEggs[0], false, false)).at(-150, -120).scaled(1.2);
     picture.add(egg(specialEgg, true, false)).at(140, -170);
-    picture.add(number(3)).at(140, -40).scaled(1.6);
+    picture.add(walk::number(3)).at(140, -40).scaled(1.6);
     picture.add(walker()).at(-40, 200).scaled(1.5);
     return picture;
 }
@@ -116,10 +103,7 @@ Art portrait(const walk::Scenery& scenery) {
 void PreK_CountTheEggs(Studio& studio) {
     const walk::Scenery scenery = walk::scenery("spring-wood");
     const Art clip;
-    clip.add("far", scenery.far);
-    for (int index = 0; const Art& tile : scenery.tiles) {
-        clip.add("bg" + std::to_string(++index), tile);
-    }
+    walk::addScenery(clip, scenery);
     clip.add("character", walker());
     for (int number = 1; const EggLook& look : plainEggs) {
         clip.add("bubble" + std::to_string(number++), egg(look, false, false)).hidden();
@@ -133,10 +117,8 @@ void PreK_CountTheEggs(Studio& studio) {
     clip.add("many2", flock("many", {flying.rbegin(), flying.rend()}, screenHeight)).hidden();
     clip.add("power1", flock("power", {{90, 128}, {290, 110}, {490, 128}}, 0.4 * screenHeight))
         .hidden();
-    for (int value = 1; value <= 10; ++value) {
-        clip.add("no" + std::to_string(value), number(value)).at(-4000, 0).decoration();
-    }
-    clip.add("confettiFinal", finale()).decoration();
+    walk::addNumbers(clip);
+    clip.add("confettiFinal", walk::finale()).decoration();
 
     studio.game({.name = "PreK_CountTheEggs",
                  .clip = clip,

@@ -80,12 +80,6 @@ Art fruitClip(const std::string& fruit) {
     return clip;
 }
 
-Art number(int value) {
-    const Art shown = Art().box(Rect::centred(90, 90));
-    shown.add(numeral(value, orange)).height(90).sharpness(1.7);
-    return shown;
-}
-
 // It walks on the spot towards the fruit that come, and chews while it holds the second frame.
 Art walker() {
     const Art holder = Art(2).startsStopped().box(walkerBox);
@@ -94,20 +88,13 @@ Art walker() {
     return holder;
 }
 
-Art finale() {
-    constexpr int frames = 120;
-    const Art show = Art(frames + 1).startsStopped().restsAtEnd().box(backdropBox);
-    show.add(confetti(frames)).from(2);
-    return show;
-}
-
 Art portrait(const walk::Scenery& scenery) {
     const Art picture;
     picture.add(scenery.far);
     picture.add(scenery.tiles[0]).at(-800, -320);
     picture.add(fruitClip("pear")).at(-150, -170);
     picture.add(fruitClip("banana")).at(150, -190);
-    picture.add(number(2)).at(190, -60).scaled(1.6);
+    picture.add(walk::number(2)).at(190, -60).scaled(1.6);
     picture.add(monster(walkerKind, Act::chew)).at(-60, 300).scaled(1.5);
     picture.add(bitten("red-apple", 1)).at(15, 150).height(140);
     return picture;
@@ -119,18 +106,13 @@ Art portrait(const walk::Scenery& scenery) {
 void PreK_FruitCounting(Studio& studio) {
     const walk::Scenery scenery = walk::scenery("orchard");
     const Art clip;
-    clip.add("far", scenery.far);
-    for (int index = 0; const Art& tile : scenery.tiles) {
-        clip.add("bg" + std::to_string(++index), tile);
-    }
+    walk::addScenery(clip, scenery);
     clip.add("character", walker());
     clip.add("oo", Art().box(Rect::centred(60, 60))).hidden();
     for (const Fruit& fruit : fruits) clip.add(fruit.name, fruitClip(fruit.drawing)).hidden();
     addPlaceholders(clip, {"many1"});
-    for (int value = 1; value <= 10; ++value) {
-        clip.add("no" + std::to_string(value), number(value)).at(-4000, 0).decoration();
-    }
-    clip.add("confettiFinal", finale()).decoration();
+    walk::addNumbers(clip);
+    clip.add("confettiFinal", walk::finale()).decoration();
 
     studio.game({.name = "PreK_FruitCounting",
                  .clip = clip,
