@@ -27,13 +27,7 @@ TEST(CountTheAsteroids, SevenRoundsCountFourToTenEachOnce) {
             child.tap(game.item(number));  // a second tap on a burst one does nothing
             child.wait(400ms);
         }
-        std::vector<std::string> spoken;
-        for (int number = 1; number <= count; ++number) spoken.push_back(std::to_string(number));
-        std::vector<std::string> numbers = child.heard();
-        std::erase_if(numbers, [](const std::string& sound) {
-            return sound.find_first_not_of("0123456789") != std::string::npos;
-        });
-        EXPECT_EQ(numbers, spoken);
+        EXPECT_EQ(child.numbersHeard(), countingTo(count));
         EXPECT_EQ(child.timesHeard("asteroidspop"), count);
         child.waitUntil([&] { return game["bg.Monster"].visible(); });
         child.wait(600ms);  // it rises

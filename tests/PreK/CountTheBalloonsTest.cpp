@@ -58,12 +58,7 @@ TEST(CountTheBalloons, EveryRoundSetsOutItsBalloonsAndPopsThemInsideTheirHolders
             EXPECT_NEAR(game.item(number).scaleX(), sizeFor.at(count), 1e-9) << "not its holder";
             child.wait(400ms);
         }
-        std::vector<std::string> numbers = child.heard(), spoken;
-        std::erase_if(numbers, [](const std::string& sound) {
-            return sound.find_first_not_of("0123456789") != std::string::npos;
-        });
-        for (int number = 1; number <= count; ++number) spoken.push_back(std::to_string(number));
-        EXPECT_EQ(numbers, spoken);
+        EXPECT_EQ(child.numbersHeard(), countingTo(count));
         EXPECT_EQ(child.timesHeard("BalloonBurst2"), count);
 
         child.waitUntil([&] { return game["bg.Monster"].visible(); });

@@ -43,13 +43,7 @@ TEST(CountTheCandies, SevenRoundsWithTheirOwnMonstersAndACurtainBetween) {
             child.tap(game.candy(number));  // once open, it counts no more
             child.wait(400ms);
         }
-        std::vector<std::string> numbers = child.heard();
-        std::erase_if(numbers, [](const std::string& sound) {
-            return sound.find_first_not_of("0123456789") != std::string::npos;
-        });
-        std::vector<std::string> spoken;
-        for (int number = 1; number <= count; ++number) spoken.push_back(std::to_string(number));
-        EXPECT_EQ(numbers, spoken);
+        EXPECT_EQ(child.numbersHeard(), countingTo(count));
         EXPECT_EQ(child.timesHeard("BalloonBurst2"), count);
 
         child.waitUntil([&] { return game["bg.Monster"].visible(); });

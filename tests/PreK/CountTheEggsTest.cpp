@@ -25,13 +25,6 @@ struct Wood : GameSession {
         });
         return found;
     }
-    std::vector<std::string> numbersHeard() const {
-        std::vector<std::string> numbers = child.heard();
-        std::erase_if(numbers, [](const std::string& sound) {
-            return sound.find_first_not_of("0123456789") != std::string::npos;
-        });
-        return numbers;
-    }
 };
 
 TEST(CountTheEggs, EachTappedEggCountsTheNextNumberUpToTen) {
@@ -50,8 +43,7 @@ TEST(CountTheEggs, EachTappedEggCountsTheNextNumberUpToTen) {
         child.wait(100ms);
         EXPECT_EQ(egg.position(), at) << "it cracks where it was tapped";
     }
-    EXPECT_EQ(game.numbersHeard(),
-              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(game.child.numbersHeard(), countingTo(10));
     EXPECT_TRUE(game.home.visible()) << "until ten has been said";
     child.waitUntil([&] { return game["confettiFinal"].visible(); });
     EXPECT_FALSE(game.home.visible());
@@ -68,7 +60,7 @@ TEST(CountTheEggs, ASpecialEggCountsAndLetsLooseAFlockWhoseEggsCountNothing) {
     const Clip special = game.nextEgg(true);
     child.forgetSounds();
     child.tap(special);
-    EXPECT_EQ(game.numbersHeard(), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(game.child.numbersHeard(), (std::vector<std::string>{"1"}));
 
     const std::string name = special.name();
     const Clip flock = game[name.find("spl21") != std::string::npos   ? "power1"
@@ -82,7 +74,7 @@ TEST(CountTheEggs, ASpecialEggCountsAndLetsLooseAFlockWhoseEggsCountNothing) {
         break;
     }
     EXPECT_GE(child.timesHeard("Crack1"), 2);
-    EXPECT_EQ(game.numbersHeard(), (std::vector<std::string>{"1"}))
+    EXPECT_EQ(game.child.numbersHeard(), (std::vector<std::string>{"1"}))
         << "a flock's egg counts nothing";
     for (const Clip& egg : game.root.childrenContaining("bubble")) {
         if (egg.visible() && egg.x() < 1280) {

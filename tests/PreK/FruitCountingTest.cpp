@@ -27,13 +27,6 @@ struct Orchard : GameSession {
         found.resize(wanted);
         return found;
     }
-    std::vector<std::string> numbersHeard() const {
-        std::vector<std::string> numbers = child.heard();
-        std::erase_if(numbers, [](const std::string& sound) {
-            return sound.find_first_not_of("0123456789") != std::string::npos;
-        });
-        return numbers;
-    }
 };
 
 TEST(FruitCounting, EachPressedFruitIsEatenAndCountsTheNextNumberUpToTen) {
@@ -50,8 +43,7 @@ TEST(FruitCounting, EachPressedFruitIsEatenAndCountsTheNextNumberUpToTen) {
         EXPECT_EQ(child.timesHeard("EatingSwallowing1"), count);
         EXPECT_EQ(fruit.currentFrame(), 1) << "eaten, and ready to come again";
     }
-    EXPECT_EQ(game.numbersHeard(),
-              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(game.child.numbersHeard(), countingTo(10));
 
     child.waitUntil([&] { return !game.home.visible(); });
     EXPECT_EQ(child.timesHeard("Cheerkids1"), 1);
@@ -74,7 +66,7 @@ TEST(FruitCounting, FruitPressedInAHurryAreEatenOneAfterAnotherInTheOrderPressed
     child.forgetSounds();
     child.tap(first);
     child.tap(second);
-    EXPECT_EQ(game.numbersHeard(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(game.child.numbersHeard(), (std::vector<std::string>{"1", "2"}));
 
     const Clip walker = game["character"], mouth = game["oo"];
     bool firstEaten = false;

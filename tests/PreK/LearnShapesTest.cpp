@@ -24,9 +24,6 @@ const std::map<int, double> sizeFor = {{4, 1.2},  {5, 1},    {6, 0.98}, {7, 0.96
 bool isShape(const std::string& sound) {
     return std::ranges::find(shapeOf, sound) != std::end(shapeOf);
 }
-bool isNumber(const std::string& sound) {
-    return sound.find_first_not_of("0123456789") == std::string::npos;
-}
 
 struct Shapes : BurstRoundsSession {
     Shapes() : BurstRoundsSession("PreK_LearnShapes", "Balloon_") {}
@@ -97,7 +94,7 @@ TEST(LearnShapes, EachRoundDealsItsShapesToNewPlacesAndEachPopSaysItsShape) {
                 EXPECT_EQ(std::ranges::count(expected, shape), count / 5) << shape;
             }
         }
-        EXPECT_TRUE(std::ranges::none_of(child.heard(), isNumber)) << "nothing is counted aloud";
+        EXPECT_TRUE(child.numbersHeard().empty()) << "nothing is counted aloud";
 
         // Popped, they stay to be seen, at their size, while the monster cheers.
         child.waitUntil([&] { return game["bg.Monster"].visible(); });

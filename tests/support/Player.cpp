@@ -61,6 +61,20 @@ std::vector<std::string> Player::heard() const {
     return names;
 }
 
+std::vector<std::string> Player::numbersHeard() const {
+    std::vector<std::string> numbers = heard();
+    std::erase_if(numbers, [](const std::string& sound) {
+        return sound.find_first_not_of("0123456789") != std::string::npos;
+    });
+    return numbers;
+}
+
+std::vector<std::string> countingTo(int last) {
+    std::vector<std::string> numbers;
+    for (int number = 1; number <= last; ++number) numbers.push_back(std::to_string(number));
+    return numbers;
+}
+
 int Player::timesHeard(std::string_view sound) const {
     return std::ranges::count(heard(), sound);
 }

@@ -18,6 +18,9 @@ inline constexpr Shape shapes[] = {
 
 // A child in front of the screen, with one finger and two ears. What she cannot do (tap something
 // covered, wait for ever) throws, and an error that the test has not taken fails it at the end.
+// The numbers from 1 to `last`, as they are heard: {"1", "2", "3"}.
+std::vector<std::string> countingTo(int last);
+
 class Player : public Hand {
 public:
     explicit Player(offscreen::Offscreen& screen) : Hand(screen.stage()), screen(screen) {}
@@ -33,6 +36,8 @@ public:
     // Sounds go by their file's name, without ".mp3" or "_Zarrow": "UhohLady1", "7", "Bravo!".
     // These know what was played since she last forgot.
     std::vector<std::string> heard() const;
+    // Only the spoken numbers among them: {"1", "2"}.
+    std::vector<std::string> numbersHeard() const;
     int timesHeard(std::string_view sound) const;
     void waitToHear(std::string_view sound);
     void forgetSounds();
