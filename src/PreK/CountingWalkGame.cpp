@@ -36,10 +36,12 @@ void CountingWalkGame::count(Point at, double itemWidth) {
     walk->number1.erase(walk->number1.begin());
     walk->number2.push_back(number);
     number.setPosition({at.x + rules.numberAcross * itemWidth, at.y});
-    scope.tween(number, growthTime)
-        .scale(numberGrowth * number.scaleX())
-        .delay(rules.growthDelay)
-        .ease(Ease::elasticOut);
+    if (rules.numbersGrow) {
+        scope.tween(number, growthTime)
+            .scale(numberGrowth * number.scaleX())
+            .delay(rules.growthDelay)
+            .ease(Ease::elasticOut);
+    }
     Channel word = sayNumber(numCount++);
     if (walk->number1.empty()) word.thenEvenIfSilent([this] { appreciationFunction(); });
 }
@@ -54,7 +56,7 @@ void CountingWalkGame::appreciationFunction() {
     scalingheight(confetti, confettiHeight);
     confetti.bringToFront();
     confetti.show();
-    character().gotoAndStop(1);
+    restWalker();
     for (const Clip& item : walk->freepool) putAway(item);
     for (const Clip& item : walk->usedpool) putAway(item);
     for (const Clip& item : otherItems()) putAway(item);

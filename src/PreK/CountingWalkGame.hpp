@@ -14,9 +14,10 @@ class CountingWalkGame : public Game {
 protected:
     struct Rules {
         Walk::Settings walk;
-        Millis growthDelay;     // before a number put at an item grows
-        double numberAcross;    // where it is put, right of the item's middle, in item widths
-        bool endsWithTheCheer;  // rather than with the praise word
+        Millis growthDelay;       // before a number put at an item grows
+        double numberAcross;      // where it is put, right of the item's middle, in item widths
+        bool endsWithTheCheer;    // rather than with the praise word
+        bool numbersGrow = true;  // once put at an item
     };
 
     CountingWalkGame(Stage& stage, const Rules& rules)
@@ -30,6 +31,8 @@ protected:
     virtual std::vector<Clip> otherItems() const { return {}; }
     // How the celebration puts each of them out of sight.
     virtual void putAway(const Clip& item) const { item.hide(); }
+    // How the celebration brings the walker to a stand.
+    virtual void restWalker() const { character().gotoAndStop(1); }
 
     Clip character() const { return _mainMc["character"]; }
     void raiseCharacter() const;
