@@ -43,10 +43,14 @@ Walk walk(const std::string& name) {
     throw std::invalid_argument("there is no walk called " + name);
 }
 
+// Landscapes are soft and pale behind what is played with, and fill the screen several times over,
+// so they are baked a little less sharp than the rest.
+constexpr double landscapeSharpness = 0.75;
+
 // One copy of the far view, its windmill turning, with its top-left corner at the origin.
 Art farView(const std::string& file) {
     const Art view;
-    view.add(drawing(file + "#picture")).decoration();
+    view.add(drawing(file + "#picture")).sharpness(landscapeSharpness).decoration();
     view.add(looping(drawing(file + "#sails"), 600, spin, 1)).decoration();
     return view;
 }
@@ -69,7 +73,7 @@ Scenery scenery(const std::string& name) {
     const auto tile = [&](std::size_t index) {
         const std::string file = stem + "-" + std::to_string(index + 1);
         const Art made;
-        made.add(drawing(file + "#picture")).decoration();
+        made.add(drawing(file + "#picture")).sharpness(landscapeSharpness).decoration();
         for (const Stirring& stirring : found.stirrings[index]) {
             made.add(looping(drawing(file + "#" + stirring.part), stirring.frames, stirring.cycle,
                              stirring.amount))

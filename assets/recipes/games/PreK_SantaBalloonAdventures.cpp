@@ -213,11 +213,11 @@ Art floater(const Look& look, bool armed) {
     return item;
 }
 
-// Shreds of the balloon's hue fly out where it was.
-Art burst(const Hue& hue, const Rect& box) {
+// Shreds of the balloon's hue fly out where it was, too fast to need the sharpness of what stays.
+Art burst(const Hue& hue, const Rect& box, double sharpness = 0.6) {
     const Art pop = Art(popFrames).startsStopped().restsAtEnd().box(box);
-    pop.add(balloonPop(hue, popFrames)).at(0, -26).height(box.height * 0.9);
-    pop.add(sparkles(popFrames)).at(0, -26).height(box.height * 0.7);
+    pop.add(balloonPop(hue, popFrames)).at(0, -26).height(box.height * 0.9).sharpness(sharpness);
+    pop.add(sparkles(popFrames)).at(0, -26).height(box.height * 0.7).sharpness(sharpness);
     return pop;
 }
 
@@ -241,7 +241,8 @@ Art giant(const Hue& hue) {
     body.add(balloon(hue, Print::stars)).at(0, -110).height(900);
     body.add(drawing("props/face#laugh")).at(0, -220).height(190);
     body.add(drawing("walks/santa-balloons#hat", red)).at(-20, -520).height(230).turned(-10);
-    whole.add(body).with(sway(1, 90, 3));
+    // Soft shapes in smooth gradients: half as sharp as a screen 1280 high would need.
+    whole.add(body).with(sway(1, 90, 3)).sharpness(0.5);
     return whole;
 }
 
@@ -252,14 +253,19 @@ Art swarm() {
     const Point places[] = {{-500, -160}, {-320, -230}, {-140, -170}, {40, -240},  {220, -180},
                             {400, -230},  {520, -120},  {-430, 40},   {-250, -20}, {-60, 30},
                             {120, -30},   {300, 40},    {-340, 210},  {-40, 200},  {240, 210}};
+    // Five looks, each three times over.
+    const std::pair<const Hue*, Print> looks[] = {{&red, Print::dots},
+                                                  {&yellow, Print::stars},
+                                                  {&teal, Print::stripes},
+                                                  {&purple, Print::hearts},
+                                                  {&orange, Print::zigzag}};
     for (int number = 1; const Point place : places) {
-        const Hue& hue = hues[number % hues.size()];
+        const auto& [hue, print] = looks[number % std::size(looks)];
         const Art one = Art(1).box(Rect::centred(150, 190));
         one.add(hitArea(Rect::centred(150, 190)));
-        one.add(friendly(hue, allPrints[number % allPrints.size()], 200, 50 + 3 * number))
-            .at(0, 10);
+        one.add(friendly(*hue, print, 200, 50 + 3 * number)).at(0, 10);
         crowd.add("many" + std::to_string(number), one).at(place);
-        crowd.add("many" + std::to_string(number) + "burst", burst(hue, Rect::centred(150, 190)))
+        crowd.add("many" + std::to_string(number) + "burst", burst(*hue, Rect::centred(150, 190)))
             .at(place)
             .hidden();
         ++number;
@@ -343,7 +349,7 @@ void PreK_SantaBalloonAdventures(Studio& studio) {
     for (int number = 1; number <= 3; ++number) {
         const std::string name = "big" + std::to_string(number);
         clip.add(name, giant(*giantHues[number - 1])).hidden();
-        clip.add(name + "burst", burst(*giantHues[number - 1], giantBox)).hidden();
+        clip.add(name + "burst", burst(*giantHues[number - 1], giantBox, 0.3)).hidden();
     }
     clip.add("many", swarm()).hidden();
     clip.add("confetti", reward()).decoration().hidden();
