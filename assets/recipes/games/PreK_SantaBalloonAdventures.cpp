@@ -107,7 +107,9 @@ Art walking() {
 // Hanging from a bunch of balloons, he sails along above the snow with his legs swinging.
 Art flying() {
     constexpr int frames = 48;
-    constexpr double lift = 70, stringLength = 0.6 * 204;
+    constexpr double lift = 40;
+    constexpr double stringEnd = 204;  // below a balloon's middle, at its size in the kit
+    constexpr double scale = 0.5;      // of the lower balloons; the upper are a quarter larger
     const Point hand{feet.x + santaScale * raisedHand.x, feet.y - lift + santaScale * raisedHand.y};
     const Art hanging(frames);
     hanging.add(part("shadow")).at(feet).scaled(santaScale * 0.7).alpha({{1, 0.6}});
@@ -117,10 +119,10 @@ Art flying() {
     const Art balloons(frames);
     for (int index = 0; const auto& [hue, degrees] : bunch) {
         const double turn = degrees * std::numbers::pi / 180;
-        const double length = stringLength * (index++ < 2 ? 1.0 : 1.25);
+        const double size = scale * (index++ < 2 ? 1.0 : 1.25), length = size * stringEnd;
         balloons.add(looping(balloon(*hue), 40 + 6 * index, sway, 3))
             .at(hand.x + length * std::sin(turn), hand.y - length * std::cos(turn))
-            .scaled(0.6 * length / stringLength)
+            .scaled(size)
             .turned(degrees)
             .decoration();
     }
