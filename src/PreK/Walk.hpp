@@ -52,6 +52,7 @@ public:
 
     // Speeds, as a share of those set up; the tiles, the counter and the items all follow.
     void setPace(double share) { walk_speed = entry_speed = share * normal_speed; }
+    double entrySpeed() const { return entry_speed; }
     // While held, no item comes, and everything else goes on.
     void holdCounter(bool held) { stopthemovement = held; }
     // So that the next frame brings an item.
