@@ -225,7 +225,8 @@ Acting blow() {
     const Keyframes raised{{1, 0}, {8, 1, Ease::backOut}, {22, 1}, {31, 0}};
     Acting act = breathing(frames, 1);
     act.rightArm = turn({{1, armAtRest}, {8, 150, Ease::backOut}, {22, 150}, {31, armAtRest}});
-    act.torso = squashing({{1, 1}, {8, 1}, {14, 1.05}, {17, 0.95, Ease::quadOut}, {21, 1.01}, {31, 1}});
+    act.torso =
+        squashing({{1, 1}, {8, 1}, {14, 1.05}, {17, 0.95, Ease::quadOut}, {21, 1.01}, {31, 1}});
     act.face = across(times(raised, 3)) + down({{1, 0}, {14, -3}, {17, 1}, {22, 0}});
     act.gaze = across(times(raised, 4.3));
     act.jaw = wide({{1, 1}, {12, 1.12}, {17, 0.9}, {22, 1}});
@@ -245,7 +246,7 @@ Keyframes times(Keyframes keys, double factor) {
 
 Acting actingOf(Act act) {
     // In the order of `Act`.
-    constexpr std::array acts{idle,      blink, peek, wave, cheer, sad,
+    constexpr std::array acts{idle,      blink, peek, wave, cheer,  sad,
                               openMouth, chew,  walk, hold, holdUp, blow};
     return acts.at(static_cast<std::size_t>(act))();
 }

@@ -9,14 +9,14 @@ namespace vombu::PreK {
 namespace {
 
 constexpr int bgLoop = 5;
-constexpr int roundCount = 5;               // one for each shape
-constexpr int entriesBeforeTheEnd = 5;      // a round can end from the step after these
-constexpr int countedPopsToEndARound = 5;   // pool bubbles and two of the power bubbles count
-constexpr int powerPlaces = 8;              // the power bubble comes with one of these steps
+constexpr int roundCount = 5;              // one for each shape
+constexpr int entriesBeforeTheEnd = 5;     // a round can end from the step after these
+constexpr int countedPopsToEndARound = 5;  // pool bubbles and two of the power bubbles count
+constexpr int powerPlaces = 8;             // the power bubble comes with one of these steps
 
 // The shape frames of every bubble, in this order.
 constexpr std::string_view bubbleNameSoundArr[roundCount] = {"circle", "square", "rectangle",
-                                                            "triangle", "oval"};
+                                                             "triangle", "oval"};
 constexpr std::string_view bubblePopSoundArr[] = {"BubblePop1", "BubblePop2", "BubblePop3"};
 
 enum Power { speedPower = 1, infinitePower = 2, hugePower = 3 };
@@ -52,8 +52,7 @@ constexpr auto power_interval = 3000ms;
 // one power bubble that speeds the walk up, sends up one huge bubble, or a whole sky of them.
 class PreK_PopTheShapeBubbles final : public Game {
 public:
-    explicit PreK_PopTheShapeBubbles(Stage& stage)
-        : Game(stage, downloadSounds, Measure::plain) {}
+    explicit PreK_PopTheShapeBubbles(Stage& stage) : Game(stage, downloadSounds, Measure::plain) {}
 
 private:
     void begin() override {
@@ -101,8 +100,8 @@ private:
                 scalingheight(child, big_bubble_scale);
             } else if (child.nameContains("power")) {
                 initialseton(child);
-                scalingheight(child, child.nameContains("huge") ? hugepower_bubble_scale
-                                                                : bubble_scale);
+                scalingheight(child,
+                              child.nameContains("huge") ? hugepower_bubble_scale : bubble_scale);
             } else if (child.nameContains("execute_huge")) {
                 initialseton(child);
                 scalingwidth(child, huge_bubble_scale);
@@ -240,8 +239,7 @@ private:
         const Clip walker = character();
         placing(big, walker.x() + walker.width() / 2, walker.y());
         const Frames growth(noOfFrames);
-        const double targetX =
-            _width + poolBubbleWidth / 2 - walk->entrySpeed() * (noOfFrames + 1);
+        const double targetX = _width + poolBubbleWidth / 2 - walk->entrySpeed() * (noOfFrames + 1);
         const double screenScale = _height / 768;
         big.setScale(growthFrom * screenScale);
         scope.tweenByFrames(big, growth).x(targetX).ease(Ease::strongOut);
@@ -346,7 +344,9 @@ private:
         _homeBtn.hide();
         walk->holdCounter(true);
         praise(victoryArray);
-        playEffect("other sounds/BalloonBurst4").then([this] { playEffect("emotions/Cheerkids1"); });
+        playEffect("other sounds/BalloonBurst4").then([this] {
+            playEffect("emotions/Cheerkids1");
+        });
         const Clip show = _mainMc["victoryAnimationEnd"];
         show.gotoAndStop(1);
         fillScreen(show);
@@ -442,8 +442,8 @@ private:
     double poolBubbleWidth = 0;
     double bubble_positiony = 0;  // the upper row, in whole pixels from the top
 
-    int Count = 1;        // the round, from 1; 6 once the fifth is over
-    int onBigbubnum = 1;  // the round's shape frame
+    int Count = 1;                        // the round, from 1; 6 once the fifth is over
+    int onBigbubnum = 1;                  // the round's shape frame
     int count_for_bigbub_appearance = 0;  // the number of the next entry step of the round
     int bubble_burst_count = 0;           // counted pops since the last round ended
     int beginer = 0;                      // 1 once the first round has begun

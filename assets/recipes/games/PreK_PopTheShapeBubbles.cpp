@@ -48,7 +48,9 @@ Art face(const Look& look) {
     whole.add(shape(look.shape, look.shape_hue)).height(shapeShare * 160);
     whole.add(bubble(look.film)).width(160);
     if (look.mark != Mark::none) {
-        const char* id = look.mark == Mark::bolt ? "bolt" : look.mark == Mark::many ? "many" : "grow";
+        const char* id = look.mark == Mark::bolt   ? "bolt"
+                         : look.mark == Mark::many ? "many"
+                                                   : "grow";
         whole.add(drawing(std::string("games/bubbles/badges#") + id)).at(50, -50).height(56);
         whole.add(twinkle(36)).at(-46, 48).scaled(0.7);
     }
@@ -59,8 +61,8 @@ Art face(const Look& look) {
 // out of it and is gone.
 Art inbub(const Look& look, double across) {
     const double scale = across / 160;
-    const Art clip = Art(popFrames + 1).startsStopped().restsAtEnd().box(
-        Rect::centred(across, across));
+    const Art clip =
+        Art(popFrames + 1).startsStopped().restsAtEnd().box(Rect::centred(across, across));
     clip.add("ininbub", looping(face(look), 48, breathe, 0.04)).scaled(scale).on(1);
     // It keeps hold of a finger that presses just behind it as it drifts by.
     clip.add(hitArea({-0.5 * across, -0.5 * across, 1.3 * across, across})).on(1);
