@@ -164,13 +164,13 @@ Art gameWon() {
     for (int index = 0; index < 5; ++index) {
         const int first = 4 + 5 * index;
         show.add(laughingShape(taught[index], shapeHues[index]))
-            .at(-440 + 220 * index, 40)
-            .height(170)
+            .at(-340 + 170 * index, 20)
+            .height(140)
             .from(first)
             .with(popIn(first, first + 10) + hop(first + 20, first + 40, 40) +
                   hop(first + 60, first + 80, 40));
     }
-    show.add(cheeringCrowd(finaleFrames - 1, {Species::momo, Species::lulu, Species::zib}, 900))
+    show.add(cheeringCrowd(finaleFrames - 1, {Species::lulu, Species::zib, Species::pip}, 900))
         .from(2);
     return underConfetti(show);
 }
