@@ -222,9 +222,12 @@ Acting holdUp() {
 // Whatever it holds in its right hand is before its mouth from frame 8 to 22; the puff is at 17.
 Acting blow() {
     constexpr int frames = 30;
+    // In across the belly, which holds the ring of a wand 50 long just beside the mouth.
+    constexpr double toTheMouth = -32;
     const Keyframes raised{{1, 0}, {8, 1, Ease::backOut}, {22, 1}, {31, 0}};
     Acting act = breathing(frames, 1);
-    act.rightArm = turn({{1, armAtRest}, {8, 150, Ease::backOut}, {22, 150}, {31, armAtRest}});
+    act.rightArm =
+        turn({{1, armAtRest}, {8, toTheMouth, Ease::backOut}, {22, toTheMouth}, {31, armAtRest}});
     act.torso =
         squashing({{1, 1}, {8, 1}, {14, 1.05}, {17, 0.95, Ease::quadOut}, {21, 1.01}, {31, 1}});
     act.face = across(times(raised, 3)) + down({{1, 0}, {14, -3}, {17, 1}, {22, 0}});

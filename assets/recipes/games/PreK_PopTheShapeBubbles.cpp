@@ -106,8 +106,8 @@ Art flock(int frame) {
     return group;
 }
 
-// Frame 1: it walks on the spot. Frames 2 to 31: it blows through its wand, and a few little
-// bubbles spill out as the big one goes.
+// Frame 1: it walks on the spot. Frames 2 to 31: it blows through its wand, held at its mouth,
+// and a few little bubbles spill out of the wand's ring as the big one goes.
 Art walker() {
     constexpr Species species = Species::momo;
     const Rect box = Rect::centred(180, 220);
@@ -120,7 +120,7 @@ Art walker() {
     for (int index = 0; index < 4; ++index) {
         const int first = 18 + index, last = first + 9;
         holder.add(bubble(filmHues[index]))
-            .at(70, -20)
+            .at(72, 24)
             .width(18 + 6 * index)
             .during(first, last)
             .with(popIn(first, first + 3) + fadeOut(last - 3, last))
