@@ -29,6 +29,11 @@ constexpr int popFrames = 14;
 constexpr double poolAcross = 0.25 * screenHeight, bigAcross = 102.4, bigGrowth = 3.5;
 constexpr double hugeAcross = 740, flockWidth = 1100, flockHeight = 560, flockAcross = 130;
 
+// Bubbles of every size show the same drawings, and each is baked for the largest size it is shown
+// at. So the huge bubble, which only rises past, is baked no sharper than the big one grows, and
+// the pop, a flash of half a second, at a third of the sharpness of its bubble.
+constexpr double hugeSharpness = 0.5, popSharpness = 0.35;
+
 enum class Mark { none, bolt, many, grow };
 
 struct Look {
@@ -70,7 +75,7 @@ Art inbub(const Look& look, double across) {
         .height(shapeShare * across)
         .from(2)
         .with(popOut(2, popFrames));
-    clip.add(bubblePop(popFrames, look.film)).height(1.6 * across).from(2);
+    clip.add(bubblePop(popFrames, look.film)).height(1.6 * across).from(2).sharpness(popSharpness);
     return clip;
 }
 
@@ -85,7 +90,7 @@ Art shapeBubble(double across, Mark mark = Mark::none, double sharpness = 1) {
 
 // The huge power's bubble glitters as it rises.
 Art hugeBubble() {
-    const Art clip = shapeBubble(hugeAcross);
+    const Art clip = shapeBubble(hugeAcross, Mark::none, hugeSharpness);
     for (const Point place : {Point{-300, -220}, Point{280, -260}, Point{320, 200}}) {
         clip.add(twinkle(40)).at(place).scaled(1.6).decoration();
     }
@@ -100,7 +105,8 @@ Art flock(int frame) {
         const double x = -3 * 150 + column * 150 + (row == 1 ? 60 : -20);
         const double y = row == 0 ? -140 + (column % 2) * 60 : 130 - (column % 2) * 50;
         const Art one = Art().box(Rect::centred(flockAcross, flockAcross));
-        one.add("inbub", inbub(lookOf(frame), flockAcross));
+        // The pool's own bubble, which makes the flocks no more to store.
+        one.add("inbub", inbub(lookOf(frame), poolAcross)).scaled(flockAcross / poolAcross);
         group.add("theone_infinite" + std::to_string(index + 1), one).at(x, y);
     }
     return group;
