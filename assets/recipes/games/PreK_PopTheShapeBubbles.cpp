@@ -137,10 +137,20 @@ Art walker() {
     return holder;
 }
 
+// The curtain is a gradient, baked coarse and stretched, under a sharp hem and one soap bubble
+// placed eight times: far less to hold than a picture of the whole screen.
 Art loadingPanel() {
+    constexpr struct {
+        Point at;
+        double scale;
+    } soaps[] = {{{-620, -200}, 1.4}, {{-520, 150}, 0.8}, {{-330, -240}, 0.6}, {{360, -230}, 1.1},
+                 {{560, 120}, 1.6},   {{250, 210}, 0.7},  {{-200, 230}, 1},    {{700, -120}, 0.7}};
+    const std::string file = "games/bubbles/loading#";
     const Art panel = Art().box(backdropBox);
-    panel.add(drawing("games/bubbles/loading#panel"));
-    panel.add("loadtext", drawing("games/bubbles/loading#title"));
+    panel.add(drawing(file + "curtain-fill")).sharpness(0.15);
+    panel.add(drawing(file + "hem"));
+    for (const auto& soap : soaps) panel.add(drawing(file + "soap")).at(soap.at).scaled(soap.scale);
+    panel.add("loadtext", drawing(file + "title"));
     return panel;
 }
 
