@@ -219,6 +219,27 @@ Acting holdUp() {
     return act;
 }
 
+// Whatever it holds in its right hand is before its mouth from frame 8 to 22; the puff is at 17.
+Acting blow() {
+    constexpr int frames = 30;
+    // In across the belly, which holds the ring of a wand 50 long just beside the mouth.
+    constexpr double toTheMouth = -32;
+    const Keyframes raised{{1, 0}, {8, 1, Ease::backOut}, {22, 1}, {31, 0}};
+    Acting act = breathing(frames, 1);
+    act.rightArm =
+        turn({{1, armAtRest}, {8, toTheMouth, Ease::backOut}, {22, toTheMouth}, {31, armAtRest}});
+    act.torso =
+        squashing({{1, 1}, {8, 1}, {14, 1.05}, {17, 0.95, Ease::quadOut}, {21, 1.01}, {31, 1}});
+    act.face = across(times(raised, 3)) + down({{1, 0}, {14, -3}, {17, 1}, {22, 0}});
+    act.gaze = across(times(raised, 4.3));
+    act.jaw = wide({{1, 1}, {12, 1.12}, {17, 0.9}, {22, 1}});
+    act.ears = turn({{1, 0}, {14, 8}, {17, -6, Ease::quadOut}, {24, 0}});
+    act.tail = turn(swinging(frames, 2, 0, 8));
+    act.eyes = {{1, "open"}, {13, "half"}, {19, "joy"}, {26, "open"}};
+    act.mouth = {{1, "smile"}, {8, "oh"}, {21, "laugh"}};
+    return act;
+}
+
 }  // namespace
 
 Keyframes times(Keyframes keys, double factor) {
@@ -228,8 +249,8 @@ Keyframes times(Keyframes keys, double factor) {
 
 Acting actingOf(Act act) {
     // In the order of `Act`.
-    constexpr std::array acts{idle,      blink, peek, wave, cheer, sad,
-                              openMouth, chew,  walk, hold, holdUp};
+    constexpr std::array acts{idle,      blink, peek, wave, cheer,  sad,
+                              openMouth, chew,  walk, hold, holdUp, blow};
     return acts.at(static_cast<std::size_t>(act))();
 }
 

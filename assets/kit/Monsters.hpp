@@ -38,6 +38,7 @@ enum class Act {
     walk,       // on the spot, towards the right
     hold,       // both hands at the edges of `Outfit::body`, best about 90 wide and 60 high
     holdUp,     // its right hand stays raised, to show `Outfit::rightHand`
+    blow,       // raises its right hand to its mouth, breathes in and puffs, and lowers it
 };
 
 // Every monster is this tall, horns and all, with its origin on the ground between its feet.

@@ -36,7 +36,7 @@ void expectNoJumpAtTheSeam(const Symbol& act) {
 
 TEST(Monsters, EveryOneCanLoopEveryActWithFewSpritesAndNoNames) {
     for (const Species species : allSpecies) {
-        for (int act = 0; act <= static_cast<int>(Act::holdUp); ++act) {
+        for (int act = 0; act <= static_cast<int>(Act::blow); ++act) {
             SCOPED_TRACE(drawingOf(species) + ", act " + std::to_string(act));
             const Symbol rig = planned(monster(species, static_cast<Act>(act)));
             expectNoJumpAtTheSeam(rig);

@@ -23,6 +23,7 @@ struct Walk {
     int farLoop;
     std::array<std::vector<Stirring>, 3> stirrings;
     std::array<std::vector<std::pair<Hue, Point>>, 3> butterflies;
+    std::string turning = "sails";  // the part of the far view that turns round and round
 };
 
 Walk walk(const std::string& name) {
@@ -40,6 +41,14 @@ Walk walk(const std::string& name) {
                                {{"scarecrow", 270, sway, 2}, {"sunflowers", 200, sway, 3}}}},
                 .butterflies = {{{{orange, {700, 430}}}, {{pink, {1180, 410}}}, {}}}};
     }
+    if (name == "seaside") {
+        return {.farLoop = 90 * 30,
+                .stirrings = {{{{"gull", 110, floating, 8}},
+                               {{"kite", 150, sway, 3}},
+                               {{"flag", 40, sway, 6}}}},
+                .butterflies = {},
+                .turning = "wheel"};
+    }
     throw std::invalid_argument("there is no walk called " + name);
 }
 
@@ -47,11 +56,11 @@ Walk walk(const std::string& name) {
 // so they are baked a little less sharp than the rest.
 constexpr double landscapeSharpness = 0.75;
 
-// One copy of the far view, its windmill turning, with its top-left corner at the origin.
-Art farView(const std::string& file) {
+// One copy of the far view, its windmill or wheel turning, with its top-left corner at the origin.
+Art farView(const std::string& file, const std::string& turning) {
     const Art view;
     view.add(drawing(file + "#picture")).sharpness(landscapeSharpness).decoration();
-    view.add(looping(drawing(file + "#sails"), 600, spin, 1)).decoration();
+    view.add(looping(drawing(file + "#" + turning), 600, spin, 1)).decoration();
     return view;
 }
 
@@ -61,7 +70,7 @@ Scenery scenery(const std::string& name) {
     const Walk found = walk(name);
     const std::string stem = "walks/" + name;
 
-    const Art view = farView(stem + "-far");
+    const Art view = farView(stem + "-far", found.turning);
     const Art far(found.farLoop);
     for (const double left : {backdropBox.x, backdropBox.right()}) {
         far.add(view)

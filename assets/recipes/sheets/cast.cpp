@@ -41,7 +41,7 @@ Art acts() {
         {"idle", Act::idle}, {"blink", Act::blink},         {"peek", Act::peek},
         {"wave", Act::wave}, {"cheer", Act::cheer},         {"sad", Act::sad},
         {"chew", Act::chew}, {"openMouth", Act::openMouth}, {"walk", Act::walk},
-        {"hold", Act::hold}, {"holdUp", Act::holdUp}};
+        {"hold", Act::hold}, {"holdUp", Act::holdUp},       {"blow", Act::blow}};
     constexpr std::size_t columns = 4;
     const Art sheet;
     for (std::size_t index = 0; const auto& [name, act] : named) {
