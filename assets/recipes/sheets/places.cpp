@@ -31,6 +31,7 @@ void places(Studio& studio) {
         {"pasture", places::pasture()},
         {"observatory", places::observatory()},
         {"sweetshop", places::sweetshop()},
+        {"toy-factory", places::toyFactory()},
     };
 
     const Art sheet;
