@@ -309,6 +309,16 @@ Art toyFactory() {
     return scene.art();
 }
 
+Art craftRoom() {
+    const Scene scene("craft-room");
+    scene.add(looping(scene.part("firstPainting"), 130, sway, 3));
+    scene.add(looping(scene.part("secondPainting"), 150, sway, 3));
+    scene.add(looping(scene.part("flutter"), 110, sway, 5));
+    scene.add(looping(scene.part("dangle"), 140, sway, 6));
+    scene.add(looping(scene.part("mobile"), 200, sway, 5));
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }

@@ -32,6 +32,7 @@ void places(Studio& studio) {
         {"observatory", places::observatory()},
         {"sweetshop", places::sweetshop()},
         {"toy-factory", places::toyFactory()},
+        {"craft-room", places::craftRoom()},
     };
 
     const Art sheet;
