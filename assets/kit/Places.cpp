@@ -292,6 +292,33 @@ Art sweetshop() {
     return scene.art();
 }
 
+Art toyFactory() {
+    const Scene scene("toy-factory");
+    // Twelve teeth drive seven and five, so that each turns a whole number of teeth in a loop.
+    constexpr int turn = 900;
+    scene.add(looping(scene.part("bigCog"), turn, spin, 1));
+    scene.add(looping(scene.part("smallCog"), turn, spin, -12.0 / 7));
+    scene.add(looping(scene.part("tinyCog"), turn, spin, -12.0 / 5));
+    scene.add(looping(scene.part("hook"), 210, sway, 2));
+    scene.add(looping(scene.part("needle"), 70, sway, 6));
+    scene.add(looping(scene.part("leftLamp"), 160, sway, 2.5));
+    scene.add(looping(scene.part("rightLamp"), 180, sway, 2.5));
+    scene.add(fluttering(scene.part("leftBunting"), 100, 0.08));
+    scene.add(fluttering(scene.part("rightBunting"), 110, 0.08));
+    addSmoke(scene, {-311, -52});
+    return scene.art();
+}
+
+Art craftRoom() {
+    const Scene scene("craft-room");
+    scene.add(looping(scene.part("firstPainting"), 130, sway, 3));
+    scene.add(looping(scene.part("secondPainting"), 150, sway, 3));
+    scene.add(looping(scene.part("flutter"), 110, sway, 5));
+    scene.add(looping(scene.part("dangle"), 140, sway, 6));
+    scene.add(looping(scene.part("mobile"), 200, sway, 5));
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }

@@ -50,6 +50,10 @@ Art pasture();
 Art observatory();
 // Inside an old sweet shop, pale and plain in the middle: all of it is open for play.
 Art sweetshop();
+// Inside a toy factory: plain wall between round windows in the middle, and plain floor from 0.66.
+Art toyFactory();
+// A craft room: a window on a garden in the middle down to 0.43, and a rug on the floor below.
+Art craftRoom();
 
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);

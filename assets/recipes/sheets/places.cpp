@@ -31,6 +31,8 @@ void places(Studio& studio) {
         {"pasture", places::pasture()},
         {"observatory", places::observatory()},
         {"sweetshop", places::sweetshop()},
+        {"toy-factory", places::toyFactory()},
+        {"craft-room", places::craftRoom()},
     };
 
     const Art sheet;
