@@ -10,8 +10,6 @@
 namespace vombu::art::belt {
 namespace {
 
-constexpr Rect tallBox{-75, -205, 150, 205}, shortBox{-75, -128, 150, 128};
-constexpr Rect longBox{-200, -52, 400, 52}, shortLyingBox{-90, -96, 180, 96};
 // How far soft edges reach beyond what they soften, and the shadow below a thing.
 constexpr double soft = 7, shadow = 14;
 

@@ -28,19 +28,19 @@ Art thing(const std::array<const char*, pairs>& kinds, int pair, const char* loo
 }  // namespace
 
 Art tallThing(int pair) {
-    return thing(standing, pair, "tall", {-75, -205, 150, 205});
+    return thing(standing, pair, "tall", tallBox);
 }
 
 Art shortThing(int pair) {
-    return thing(standing, pair, "short", {-75, -128, 150, 128});
+    return thing(standing, pair, "short", shortBox);
 }
 
 Art longThing(int pair) {
-    return thing(lying, pair, "long", {-200, -52, 400, 52});
+    return thing(lying, pair, "long", longBox);
 }
 
 Art shortLyingThing(int pair) {
-    return thing(lying, pair, "short", {-90, -96, 180, 96});
+    return thing(lying, pair, "short", shortLyingBox);
 }
 
 }  // namespace vombu::art::belt

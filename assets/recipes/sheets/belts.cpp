@@ -11,14 +11,14 @@ void belts(Studio& studio) {
     constexpr Colour ground{0xf4eedf}, line{0xcfc4ad};
     const Art sheet;
     // Named, to be looked at one by one.
-    const auto pairOnLine = [&](const std::string& name, const Art& first, const Art& second,
-                                double firstWidth, double secondWidth, Point at) {
-        const double total = firstWidth + pairGap + secondWidth;
+    const auto pairOnLine = [&](const std::string& name, Art (*first)(int), const Rect& firstBox,
+                                Art (*second)(int), const Rect& secondBox, int number, Point at) {
+        const double total = firstBox.width + pairGap + secondBox.width;
         const Art pair;
         pair.add(rectangle({-total / 2 - 10, 0, total + 20, 3}, line));
-        pair.add(first).at(-total / 2 + firstWidth / 2, 0);
-        pair.add(second).at(total / 2 - secondWidth / 2, 0);
-        sheet.add(name, pair).at(at);
+        pair.add(first(number)).at(-total / 2 - firstBox.x, 0);
+        pair.add(second(number)).at(total / 2 - secondBox.right(), 0);
+        sheet.add(name + std::to_string(number), pair).at(at);
     };
 
     constexpr int standingPerRow = 5, lyingPerRow = 3;
@@ -29,13 +29,13 @@ void belts(Studio& studio) {
     sheet.add(rectangle({0, 0, width, height}, ground));
     for (int pair = 1; pair <= pairs; ++pair) {
         const int column = (pair - 1) % standingPerRow, row = (pair - 1) / standingPerRow;
-        pairOnLine("standing" + std::to_string(pair), tallThing(pair), shortThing(pair), 150, 150,
+        pairOnLine("standing", tallThing, tallBox, shortThing, shortBox, pair,
                    {(column + 0.5) * width / standingPerRow, margin + (row + 1) * standingRow});
     }
     const double lyingTop = margin + standingRows * standingRow;
     for (int pair = 1; pair <= pairs; ++pair) {
         const int column = (pair - 1) % lyingPerRow, row = (pair - 1) / lyingPerRow;
-        pairOnLine("lying" + std::to_string(pair), longThing(pair), shortLyingThing(pair), 400, 180,
+        pairOnLine("lying", longThing, longBox, shortLyingThing, shortLyingBox, pair,
                    {(column + 0.5) * width / lyingPerRow, lyingTop + (row + 1) * lyingRow});
     }
     studio.sheet("belt-things", sheet.box({0, 0, width, height}));
