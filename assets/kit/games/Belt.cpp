@@ -43,4 +43,10 @@ Art shortLyingThing(int pair) {
     return thing(lying, pair, "short", shortLyingBox);
 }
 
+Art allPairs(Art (*thing)(int), const Rect& box) {
+    const Art pictures = Art(pairs).startsStopped().box(box);
+    for (int pair = 1; pair <= pairs; ++pair) pictures.add(thing(pair)).on(pair);
+    return pictures;
+}
+
 }  // namespace vombu::art::belt

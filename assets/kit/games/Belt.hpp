@@ -21,4 +21,7 @@ Art shortThing(int pair);
 Art longThing(int pair);
 Art shortLyingThing(int pair);
 
+// The nine of one kind, pair k on frame k, stopped, with the box of the kind.
+Art allPairs(Art (*thing)(int), const Rect& box);
+
 }  // namespace vombu::art::belt
