@@ -90,6 +90,9 @@ void BeltSortingGame::scalingObject() {
 
     big = _mainMc["big"];
     small = _mainMc["small"];
+    // Sized by the picture that each shows first, which sets the scale of every other.
+    big.gotoAndStop(1);
+    small.gotoAndStop(1);
     scalingheight(big, rules.bigHeight);
     scalingheight(small, rules.smallHeight);
     const double rideY = beltTop() - rules.itemsRaised * slider1.height();
