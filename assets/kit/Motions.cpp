@@ -102,6 +102,12 @@ Motion pulse(int first, int last, double amount) {
     return scaling(wave(first, last, 1, amount));
 }
 
+Motion drifting(int first, int last, double distance) {
+    const Span span{first, last};
+    return {{{Property::y, {{first, 0}, {last, distance, Ease::linear}}},
+             {Property::alpha, {{first, 0}, {span.at(0.25), 1}, {span.at(0.6), 1}, {last, 0}}}}};
+}
+
 Motion spin(int first, int last, double turns) {
     return {{{Property::rotation, {{first, 0}, {last, 360 * turns, Ease::linear}}}}};
 }

@@ -38,6 +38,8 @@ Motion floating(int first, int last, double distance = 6);
 Motion sway(int first, int last, double degrees = 4);
 Motion breathe(int first, int last, double amount = 0.03);
 Motion pulse(int first, int last, double amount = 0.08);
+// Drifts this far down (up, if negative) as it shows itself and fades away: falling snow, or smoke.
+Motion drifting(int first, int last, double distance = 30);
 // One whole turn; -1 turns it the other way.
 Motion spin(int first, int last, double turns = 1);
 

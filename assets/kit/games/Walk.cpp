@@ -10,7 +10,8 @@
 namespace vombu::art::walk {
 namespace {
 
-// Something small in a tile that stirs on a loop of its own, well clear of the joins.
+// Something small in a tile or in the far view that stirs on a loop of its own, well clear of the
+// joins.
 struct Stirring {
     std::string part;
     int frames;
@@ -21,14 +22,15 @@ struct Stirring {
 struct Walk {
     // Frames for the far view to drift one width: slow against the tiles, so that it looks far.
     int farLoop;
+    std::vector<Stirring> farStirrings;
     std::array<std::vector<Stirring>, 3> stirrings;
     std::array<std::vector<std::pair<Hue, Point>>, 3> butterflies;
-    std::string turning = "sails";  // the part of the far view that turns round and round
 };
 
 Walk walk(const std::string& name) {
     if (name == "spring-wood") {
         return {.farLoop = 75 * 30,
+                .farStirrings = {{"sails", 600, spin, 1}},
                 .stirrings = {{{{"bells", 150, sway, 3}},
                                {{"duck", 120, floating, 3}},
                                {{"fox", 240, sway, 5}}}},
@@ -36,18 +38,29 @@ Walk walk(const std::string& name) {
     }
     if (name == "orchard") {
         return {.farLoop = 80 * 30,
+                .farStirrings = {{"sails", 600, spin, 1}},
                 .stirrings = {{{{"poppies", 160, sway, 4}, {"hive-bees", 90, floating, 4}},
                                {{"duck", 130, floating, 3}},
                                {{"scarecrow", 270, sway, 2}, {"sunflowers", 200, sway, 3}}}},
                 .butterflies = {{{{orange, {700, 430}}}, {{pink, {1180, 410}}}, {}}}};
     }
     if (name == "seaside") {
+        return {
+            .farLoop = 90 * 30,
+            .farStirrings = {{"wheel", 600, spin, 1}},
+            .stirrings = {
+                {{{"gull", 110, floating, 8}}, {{"kite", 150, sway, 3}}, {{"flag", 40, sway, 6}}}}};
+    }
+    if (name == "christmas-eve") {
+        // The stars twinkle out of step, and none faster than once in three seconds.
         return {.farLoop = 90 * 30,
-                .stirrings = {{{{"gull", 110, floating, 8}},
-                               {{"kite", 150, sway, 3}},
-                               {{"flag", 40, sway, 6}}}},
-                .butterflies = {},
-                .turning = "wheel"};
+                .farStirrings = {{"smoke", 150, drifting, -26},
+                                 {"star1", 96, pulse, 0.3},
+                                 {"star2", 124, pulse, 0.35},
+                                 {"star3", 110, pulse, 0.3}},
+                .stirrings = {{{{"scarf", 180, sway, 6}, {"flame", 54, pulse, 0.1}},
+                               {{"robin", 48, floating, 3}, {"snowfall", 120, drifting, 46}},
+                               {{"smoke", 160, drifting, -30}, {"flame", 60, pulse, 0.1}}}}};
     }
     throw std::invalid_argument("there is no walk called " + name);
 }
@@ -56,12 +69,16 @@ Walk walk(const std::string& name) {
 // so they are baked a little less sharp than the rest.
 constexpr double landscapeSharpness = 0.75;
 
-// One copy of the far view, its windmill or wheel turning, with its top-left corner at the origin.
-Art farView(const std::string& file, const std::string& turning) {
-    const Art view;
-    view.add(drawing(file + "#picture")).sharpness(landscapeSharpness).decoration();
-    view.add(looping(drawing(file + "#" + turning), 600, spin, 1)).decoration();
-    return view;
+// Its still picture, and the parts that stir on loops of their own above it.
+Art stirred(const std::string& file, const std::vector<Stirring>& stirrings) {
+    const Art made;
+    made.add(drawing(file + "#picture")).sharpness(landscapeSharpness).decoration();
+    for (const Stirring& stirring : stirrings) {
+        made.add(looping(drawing(file + "#" + stirring.part), stirring.frames, stirring.cycle,
+                         stirring.amount))
+            .decoration();
+    }
+    return made;
 }
 
 }  // namespace
@@ -70,7 +87,8 @@ Scenery scenery(const std::string& name) {
     const Walk found = walk(name);
     const std::string stem = "walks/" + name;
 
-    const Art view = farView(stem + "-far", found.turning);
+    // One copy of the far view, with its top-left corner at the origin.
+    const Art view = stirred(stem + "-far", found.farStirrings);
     const Art far(found.farLoop);
     for (const double left : {backdropBox.x, backdropBox.right()}) {
         far.add(view)
@@ -81,13 +99,7 @@ Scenery scenery(const std::string& name) {
 
     const auto tile = [&](std::size_t index) {
         const std::string file = stem + "-" + std::to_string(index + 1);
-        const Art made;
-        made.add(drawing(file + "#picture")).sharpness(landscapeSharpness).decoration();
-        for (const Stirring& stirring : found.stirrings[index]) {
-            made.add(looping(drawing(file + "#" + stirring.part), stirring.frames, stirring.cycle,
-                             stirring.amount))
-                .decoration();
-        }
+        const Art made = stirred(file, found.stirrings[index]);
         for (const auto& [hue, where] : found.butterflies[index]) {
             made.add(places::butterfly(hue, 330)).at(where).scaled(0.6).decoration();
         }

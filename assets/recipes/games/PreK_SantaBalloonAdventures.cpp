@@ -306,7 +306,7 @@ Art portrait(const walk::Scenery& scenery) {
 
 // Santa walks through the snow on Christmas Eve, popping balloons and counting them.
 void PreK_SantaBalloonAdventures(Studio& studio) {
-    const walk::Scenery scenery = walk::scenery("spring-wood");
+    const walk::Scenery scenery = walk::scenery("christmas-eve");
     const Art clip(3);
     walk::addScenery(clip, scenery);
     clip.add("character", walker());

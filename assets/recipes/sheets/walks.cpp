@@ -17,6 +17,7 @@ void walks(Studio& studio) {
     const Joins walks[] = {
         {"spring-wood", 0.998 * width, 1.989 * width, 0.99 * width},
         {"orchard", 0.99 * width, 1.95 * width, width - 2},
+        {"christmas-eve", width - 2, 2 * width - 4, width - 2},
         {"seaside", width - 2, 2 * width - 4, width - 2},
     };
 
