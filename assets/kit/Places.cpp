@@ -319,6 +319,19 @@ Art craftRoom() {
     return scene.art();
 }
 
+Art zooYard() {
+    const Scene scene("zoo-yard");
+    scene.add(looping(scene.part("giraffe"), 150, sway, 4));
+    scene.add(looping(scene.part("pennants"), 90, sway, 8));
+    return scene.art();
+}
+
+Art parcelRoom() {
+    const Scene scene("parcel-room");
+    scene.add(looping(scene.part("hand"), 1800, spin, 1));
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }

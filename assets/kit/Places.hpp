@@ -55,6 +55,13 @@ Art toyFactory();
 // A craft room: a window on a garden in the middle down to 0.43, and a rug on the floor below.
 Art craftRoom();
 
+// A zoo's loading yard: sky down to 0.4, a paddock with a giraffe behind a fence, and open sand
+// from 0.55 down.
+Art zooYard();
+// The parcel room of a post office: a plain wall in the middle above panelling at 0.48, and open
+// floor from 0.6 down.
+Art parcelRoom();
+
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);
 
