@@ -32,8 +32,6 @@ Art framed(const std::string& name, const Hue& hue, const Rect& box, double rim)
                     {"height", std::to_string(core.height)}});
 }
 
-constexpr Rect handBox{-16, -4, 124, 132};
-
 // The hand hovers, is down from the one frame to the other, and hovers again.
 Motion pressing(int down, int up) {
     constexpr int travelFrames = 7;

@@ -28,6 +28,7 @@ Art panel(double width, double height, const Hue& hue);
 
 // Hints. The origin is the fingertip, the box is that of the hand at rest, 132 high, and the
 // pointer goes through them.
+inline constexpr Rect handBox{-16, -4, 124, 132};
 Art hand();
 // Taps its origin over and over.
 Art tappingHand(int frames = 36);

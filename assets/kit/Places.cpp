@@ -332,6 +332,24 @@ Art parcelRoom() {
     return scene.art();
 }
 
+Art shapeFactory() {
+    const Scene scene("shape-factory");
+    // Twelve teeth drive eight, which turns one and a half times to the other's one.
+    constexpr int turn = 720;
+    scene.add(looping(scene.part("bigCog"), turn, spin, 1));
+    scene.add(looping(scene.part("smallCog"), turn, spin, -12.0 / 8));
+    scene.add(showing(scene.part("lamp"), 90, 10, 60, 10));
+    return scene.art();
+}
+
+Art paintFactory() {
+    const Scene scene("paint-factory");
+    scene.add(looping(scene.part("paddle"), 150, sway, 12));
+    scene.add(dripping(scene.part("drop"), 40));
+    scene.add(looping(scene.part("wheel"), 600, spin, 1));
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }

@@ -54,6 +54,10 @@ Art sweetshop();
 Art toyFactory();
 // A craft room: a window on a garden in the middle down to 0.43, and a rug on the floor below.
 Art craftRoom();
+// A shape works: plain lilac wall between arched windows in the middle, and plain floor from 0.66.
+Art shapeFactory();
+// A paint works: plain tiled wall between round windows in the middle, and plain floor from 0.66.
+Art paintFactory();
 
 // A zoo's loading yard: sky down to 0.4, a paddock with a giraffe behind a fence, and open sand
 // from 0.55 down.

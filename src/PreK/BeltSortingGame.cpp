@@ -120,14 +120,18 @@ double BeltSortingGame::beltTop() const {
 // Starts the game or, with new words at each pair, a pair: the words, the pictures, the boxes'
 // rise, and the belt that brings the things in.
 void BeltSortingGame::single() {
-    const int look = randomRange(1, wordLooks);
-    for (const Clip& box : {box1, box2}) wordLook(box).gotoAndStop(look);
+    showLooks();
     getText();
     getObject();
     for (const Clip& box : {box1, box2}) box.gotoAndStop(1);
     raiseBoxes();
     showMonster("ideal");
     belt.start();
+}
+
+void BeltSortingGame::showLooks() {
+    const int look = randomRange(1, wordLooks);
+    for (const Clip& box : {box1, box2}) wordLook(box).gotoAndStop(look);
 }
 
 // The comparison of the game's word, either way round, for the whole game.

@@ -30,6 +30,8 @@ protected:
     BeltSortingGame(Stage& stage, const Rules& rules)
         : Game(stage, downloadSounds, Measure::full), rules(rules) {}
 
+    // The plates that the words are written on: one look of four for both boxes.
+    virtual void showLooks();
     // The two words, written on the boxes for a game or, with `wordsEachPair`, for a pair.
     virtual void getText();
     // The pictures of a pair, shown on `big` and `small`.

@@ -42,18 +42,27 @@ Art stand(const Hue& frame) {
     return boxed(drawing(conveyorFile + "stand", frame), standBox);
 }
 
-// Four plates to write a word on, each under the word field `txt`.
-Art wordField() {
-    const Art looks = Art(wordLooks).startsStopped();
-    for (int look = 1; look <= wordLooks; ++look) {
-        looks.add(drawing(boxFile + "plate" + std::to_string(look))).on(look);
+Art plate(int look) {
+    return drawing(boxFile + "plate" + std::to_string(look));
+}
+
+// Plates to write a word on, each under the word field `txt`: four, or those given.
+Art wordField(std::vector<std::pair<std::string, Art>> plates) {
+    if (plates.empty()) {
+        for (int look = 1; look <= wordLooks; ++look) plates.emplace_back("", plate(look));
+    }
+    const Art looks = Art(static_cast<int>(plates.size())).startsStopped();
+    for (int frame = 1; const auto& [label, look] : plates) {
+        if (!label.empty()) looks.label(label, frame);
+        looks.add(look).on(frame++);
     }
     looks.add("txt", textField("", inkText(40), wordArea));
     return looks;
 }
 
 // Frame 1 at rest; then a hop with its flaps flapping, over and over while the game wants.
-Art sortingBox(const std::string& labelName) {
+Art sortingBox(const std::string& labelName,
+               const std::vector<std::pair<std::string, Art>>& plates) {
     const Art clip = Art(1 + hintFrames).startsStopped().box(boxBox);
     const Keyframes bob{{1, 0},
                         {2, 0},
@@ -72,7 +81,7 @@ Art sortingBox(const std::string& labelName) {
     clip.add(drawing(boxFile + "flapRight")).y(bob).rotation(otherFlap);
     clip.add(drawing(boxFile + "boxFront")).with(hop);
     const Art label;
-    label.add("text_field", wordField());
+    label.add("text_field", wordField(plates));
     clip.add(labelName, label).at(wordPlace).y(bob).decoration();
     return clip;
 }
@@ -84,12 +93,16 @@ Art conveyor(const Hue& frame) {
 }
 
 Art box(const std::string& word, int look) {
+    return box(word, plate(look));
+}
+
+Art box(const std::string& word, const Art& plate) {
     const Art shown;
     shown.add(drawing(boxFile + "boxBack"));
     shown.add(drawing(boxFile + "flapLeft"));
     shown.add(drawing(boxFile + "flapRight"));
     shown.add(drawing(boxFile + "boxFront"));
-    shown.add(drawing(boxFile + "plate" + std::to_string(look))).at(wordPlace);
+    shown.add(plate).at(wordPlace);
     shown.add(textField(word, inkText(40), wordArea)).at(wordPlace);
     return shown;
 }
@@ -129,7 +142,7 @@ Art riding(const std::string& child, Art (*thing)(int), const Rect& box) {
 }
 
 Art portrait(const Theme& theme, const Art& place, const Art& left, const Art& right,
-             const std::string& word) {
+             const std::string& word, const std::optional<Art>& plate) {
     // As in the game on a screen 640 high: the belt's middle at 0.625 of it, its top at 0.5375.
     constexpr double beltMiddle = 80, beltTop = 24;
     const Art picture;
@@ -139,7 +152,7 @@ Art portrait(const Theme& theme, const Art& place, const Art& left, const Art& r
     picture.add(conveyor(theme.frame)).at(0, beltMiddle);
     picture.add(left).at(-180, beltTop);
     picture.add(right).at(180, beltTop);
-    picture.add(box(word, 1)).at(0, 320);
+    picture.add(plate ? box(word, *plate) : box(word, 1)).at(0, 320);
     return picture;
 }
 
@@ -152,9 +165,12 @@ Art scene(const Theme& theme) {
     clip.add("slider2", conveyor(theme.frame));
     clip.add("big", theme.big);
     clip.add("small", theme.small);
-    clip.add("box1", sortingBox("box11"));
-    clip.add("box2", sortingBox("box22"));
-    clip.add("tapHand", tappingHand(30)).at(offStage);
+    clip.add("box1", sortingBox("box11", theme.plates));
+    clip.add("box2", sortingBox("box22", theme.plates));
+    if (theme.foreground) clip.add("fg", *theme.foreground).decoration();
+    const Art hand = tappingHand(30);
+    if (theme.handTakesPointer) hand.add(hitArea(handBox));
+    clip.add("tapHand", hand).at(offStage);
     clip.add("victoryAnimation", starShower(60).startsStopped());
     clip.add("starAnim", starBurst(24).startsStopped()).at(offStage);
     clip.add("confity", confetti(120).startsStopped());

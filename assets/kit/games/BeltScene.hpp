@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "bake/studio/Studio.hpp"
 #include "kit/Monsters.hpp"
 
@@ -18,6 +20,13 @@ struct Theme {
     int loop;        // Bg<number>
     std::vector<std::string> words;  // spoken, beside "sort them all"
     Art portrait = Art();            // for the thumbnail, in `thumbnailPictureBox`
+    // In front of the belt, with the backdrop's box; the pointer goes through it.
+    std::optional<Art> foreground = std::nullopt;
+    // The plates that a box's word is written on, one a frame, each with its label; four
+    // unlabelled looks unless given.
+    std::vector<std::pair<std::string, Art>> plates = {};
+    // A press on the tutorial hand goes no further.
+    bool handTakesPointer = false;
 };
 
 // A thing that rides the belt, with the box of its kind: the nine pictures of its kind are its
@@ -33,10 +42,11 @@ void game(Studio& studio, const Theme& theme);
 // middle of its bottom edge, with a word on it; the monster 384 high on its feet.
 Art conveyor(const Hue& frame);
 Art box(const std::string& word, int look);
+Art box(const std::string& word, const Art& plate);
 Art monster(Species species, const Hue& hue);
 // A thumbnail's picture: the place, still, and the monster behind its belt with a pair on it,
 // each thing at its size in the game, and a box with a word on it below.
 Art portrait(const Theme& theme, const Art& place, const Art& left, const Art& right,
-             const std::string& word);
+             const std::string& word, const std::optional<Art>& plate = std::nullopt);
 
 }  // namespace vombu::art::belt

@@ -33,6 +33,8 @@ void places(Studio& studio) {
         {"sweetshop", places::sweetshop()},
         {"toy-factory", places::toyFactory()},
         {"craft-room", places::craftRoom()},
+        {"shape-factory", places::shapeFactory()},
+        {"paint-factory", places::paintFactory()},
     };
 
     const Art sheet;

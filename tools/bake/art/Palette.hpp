@@ -22,6 +22,9 @@ constexpr Hue purple{"purple", {0xe9dcff}, {0xbb92ff}, {0x7a45d6}, {0x532d9e}};
 constexpr Hue pink{"pink", {0xffe3f1}, {0xffaad5}, {0xf0569f}, {0xb8327c}};
 constexpr Hue teal{"teal", {0xd0f8f0}, {0x6ee7d2}, {0x12a9a0}, {0x0e7280}};
 inline constexpr std::array hues{red, orange, yellow, green, blue, purple, pink, teal};
+// Not one of the palette's, so that going round it never lands on a muddy colour; for what must
+// be brown, such as a paint that is taught by that name.
+constexpr Hue brown{"brown", {0xf1dcc8}, {0xc98a58}, {0x8c5127}, {0x5c3216}};
 // Goes round the palette.
 constexpr const Hue& hueNumber(std::size_t index) {
     return hues[index % hues.size()];
