@@ -2,24 +2,16 @@
 
 #include <set>
 
-#include "support/GameSession.hpp"
+#include "PreK/BeltSession.hpp"
 
 namespace vombu::test {
 namespace {
 
 constexpr double W = 1280, H = 720;
 
-struct Belt : GameSession {
-    explicit Belt(const std::string& name = "PreK_TallVsShort", const Conditions& conditions = {})
-        : GameSession(name, conditions) {
-        child.waitUntil([this] { return root && root.find("confity"); });
-    }
+struct Belt : BeltSession {
+    explicit Belt(const std::string& name = "PreK_TallVsShort") : BeltSession(name) {}
 
-    Clip big() const { return root["big"]; }
-    Clip small() const { return root["small"]; }
-    std::string wordOn(const std::string& box) const {
-        return root[box + "." + box + box.back() + ".text_field.txt"].text();
-    }
     // The box whose word fits the big thing, or the small one.
     Clip boxFor(const Clip& item) const {
         const bool firstIsBig = wordOn("box1") == "TALL" || wordOn("box1") == "LONG";
@@ -28,11 +20,6 @@ struct Belt : GameSession {
     Clip otherBox(const Clip& item) const {
         return root[boxFor(item) == root["box1"] ? "box2" : "box1"];
     }
-    // It has come to a stop on the belt, and can be taken.
-    void waitForThePair() {
-        child.waitUntil([this] { return big().listensFor(Pointer::press) && big().x() < W; });
-    }
-    std::string monster() const { return std::string(root["monster"].frameLabel()); }
 };
 
 TEST(BeltSorting, FivePairsAreSortedIntoTheBoxesOfTheirWordsAndTheGameEndsOnce) {

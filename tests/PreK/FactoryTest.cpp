@@ -4,7 +4,7 @@
 #include <cctype>
 #include <set>
 
-#include "support/GameSession.hpp"
+#include "PreK/BeltSession.hpp"
 
 namespace vombu::test {
 namespace {
@@ -22,38 +22,24 @@ std::vector<std::string> labelsOf(const Clip& clip) {
     return names;
 }
 
-std::string lowerCase(std::string word) {
-    for (char& letter : word) letter = static_cast<char>(std::tolower(letter));
-    return word;
-}
-
-struct Factory : GameSession {
+struct Factory : BeltSession {
     explicit Factory(const std::string& name, const Conditions& conditions = {})
-        : GameSession(name, conditions), shapes(name == "PreK_ShapeFactory") {
-        child.waitUntil([this] { return root && root.find("confity"); });
-    }
+        : BeltSession(name, conditions), shapes(name == "PreK_ShapeFactory") {}
 
-    Clip big() const { return root["big"]; }
-    Clip small() const { return root["small"]; }
     Clip box(int number) const { return root["box" + std::to_string(number)]; }
     Clip plate(int number) const {
         const std::string box = "box" + std::to_string(number);
         return root[box + "." + box + std::to_string(number) + ".text_field"];
     }
     // In lower case, as it is spoken and as the pictures are labelled.
-    std::string wordOn(int number) const { return lowerCase(plate(number)["txt"].text()); }
+    std::string wordOn(int number) const {
+        return lowerCase(BeltSession::wordOn("box" + std::to_string(number)));
+    }
     Clip pictures(const Clip& item) const { return shapes ? item["objs"] : item; }
     std::string pictureOf(const Clip& item) const {
         return std::string(pictures(item).frameLabel());
     }
     const std::vector<std::string>& words() const { return shapes ? shapeWords : colourWords; }
-    std::string monster() const { return std::string(root["monster"].frameLabel()); }
-
-    // Both things have come to a stop on the belt, and the big one can be taken.
-    void waitForThePair() {
-        child.waitUntil([this] { return big().listensFor(Pointer::press) && big().x() < W; });
-    }
-
     const bool shapes;
 };
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "support/GameSession.hpp"
+#include "PreK/BeltSession.hpp"
 
 namespace vombu::test {
 namespace {
@@ -19,11 +19,6 @@ struct Game {
 constexpr Game bigOrSmall{"PreK_BigVsSmall", "BIG", "SMALL", 2};
 constexpr Game heavyOrLight{"PreK_HeavyVsLight", "HEAVY", "LIGHT", 0};
 
-std::string lowerCase(std::string word) {
-    for (char& letter : word) letter = static_cast<char>(std::tolower(letter));
-    return word;
-}
-
 Rect moved(Rect rect, Point by) {
     return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
 }
@@ -34,16 +29,9 @@ int frameOf(const Clip& item, const std::string& label) {
     return found->frame;
 }
 
-struct SizeBelt : GameSession {
-    explicit SizeBelt(const Game& game) : GameSession(game.name), game(game) {
-        child.waitUntil([this] { return root && root.find("confity"); });
-    }
+struct SizeBelt : BeltSession {
+    explicit SizeBelt(const Game& game) : BeltSession(game.name), game(game) {}
 
-    Clip big() const { return root["big"]; }
-    Clip small() const { return root["small"]; }
-    std::string wordOn(const std::string& box) const {
-        return root[box + "." + box + box.back() + ".text_field.txt"].text();
-    }
     Clip boxFor(const Clip& item) const {
         const bool firstIsBig = wordOn("box1") == game.bigWord;
         return root[(item == big()) == firstIsBig ? "box1" : "box2"];
@@ -56,10 +44,6 @@ struct SizeBelt : GameSession {
         const std::string stem = lowerCase(item == big() ? game.bigWord : game.smallWord) + "_obj";
         return {frameOf(item, stem + "1"), frameOf(item, stem + "2")};
     }
-    void waitForThePair() {
-        child.waitUntil([this] { return big().listensFor(Pointer::press) && big().x() < W; });
-    }
-    std::string monster() const { return std::string(root["monster"].frameLabel()); }
 
     const Game game;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cctype>
+
+#include "support/GameSession.hpp"
+
+namespace vombu::test {
+
+inline std::string lowerCase(std::string word) {
+    for (char& letter : word) letter = static_cast<char>(std::tolower(letter));
+    return word;
+}
+
+// A game of the sorting belt, once its clip has come.
+struct BeltSession : GameSession {
+    explicit BeltSession(const std::string& name, const Conditions& conditions = {})
+        : GameSession(name, conditions) {
+        child.waitUntil([this] { return root && root.find("confity"); });
+    }
+
+    Clip big() const { return root["big"]; }
+    Clip small() const { return root["small"]; }
+    // As the box shows it: "TALL".
+    std::string wordOn(const std::string& box) const {
+        return root[box + "." + box + box.back() + ".text_field.txt"].text();
+    }
+    std::string monster() const { return std::string(root["monster"].frameLabel()); }
+    // Both things have come to a stop on the belt, and the big one can be taken.
+    void waitForThePair() {
+        child.waitUntil([this] {
+            return big().listensFor(Pointer::press) && big().x() < screen.stage().size().width;
+        });
+    }
+};
+
+}  // namespace vombu::test
