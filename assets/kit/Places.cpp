@@ -247,6 +247,16 @@ Art pasture() {
     return scene.art();
 }
 
+Art picnic() {
+    const Scene scene("picnic");
+    scene.add(cloud("#d4ecf8")).at(120, -280).scaled(0.4);
+    scene.add(fluttering(scene.part("leftBunting"), 96, 0.07));
+    scene.add(fluttering(scene.part("rightBunting"), 104, 0.07));
+    scene.add(butterfly(yellow, 310)).at(-330, 60).scaled(0.6);
+    scene.add(butterfly(pink, 350)).at(560, -40).scaled(0.5);
+    return scene.art();
+}
+
 Art festival() {
     const Scene scene("festival");
     for (int frames = 1500; const std::string balloon : {"highBalloon", "farBalloon", "eastBalloon",

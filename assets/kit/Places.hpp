@@ -46,6 +46,10 @@ Art playground();
 // stile on it in the middle.
 Art pasture();
 
+// A picnic in a sunny clearing of a wood, with bunting along the top: all of it is open from
+// 0.42 down.
+Art picnic();
+
 // A starry night over a hilltop observatory and a sleeping village: all of it is open for play.
 Art observatory();
 // Inside an old sweet shop, pale and plain in the middle: all of it is open for play.

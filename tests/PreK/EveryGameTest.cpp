@@ -69,9 +69,14 @@ TEST_P(EveryGame, ReplaysExactlyAndHasItsPicturesTaken) {
 
         GameSession second(GetParam(), {.size = shape.size});
         RandomPlayer player(second, 1);
-        // Home is hidden when the final celebration starts.
+        // Home is hidden when the final celebration starts, but for a game that keeps it to the
+        // end, whose celebration is then seen by its confetti.
         const Stage& stage = second.screen.stage();
-        while (second.home.visible() && !second.tornDown()) {
+        const auto confetti = [&] {
+            const Clip shown = second.root.find("bg.confity");
+            return shown && shown.visible();
+        };
+        while (second.home.visible() && !second.tornDown() && !confetti()) {
             player.playUntil(stage.frame() + 1);
         }
         player.playUntil(std::min(stage.frame() + framesPerSecond * 3 / 2, length - 10));

@@ -153,3 +153,97 @@ Art sweet(const std::string& kind, const Hue& hue) {
 }
 
 }  // namespace vombu::art::feeding
+
+namespace vombu::art::feeding {
+namespace {
+
+constexpr int strides = 2;  // of the walk, coming and going
+constexpr int landingFrames = 8;
+constexpr double mouthHeight = 0.52;  // of the monster's height, above its feet
+
+Art performing(Species species, const Hue& hue, double height, Act act) {
+    const Art run(framesOf(act));
+    run.add(monster(species, hue, act)).scaled(height / monsterHeight);
+    return run;
+}
+
+int walkFrames() {
+    return strides * framesOf(Act::walk);
+}
+
+// The walk faces right; coming from the right, or going to the left, it turns round.
+Child walking(const Art& clip, Species species, const Hue& hue, double height, bool leftwards) {
+    const Child walker = clip.add(performing(species, hue, height, Act::walk));
+    return leftwards ? walker.mirrored() : walker;
+}
+
+}  // namespace
+
+int arrivalFrames() {
+    return walkFrames() + framesOf(Act::wave);
+}
+
+Art walkingIn(Species species, const Hue& hue, double height, double from) {
+    const int walked = walkFrames();
+    const Art clip(arrivalFrames());
+    walking(clip, species, hue, height, from > 0)
+        .during(1, walked)
+        .x({{1, from}, {walked, 0, Ease::quadOut}})
+        .with(hop(walked - 10, walked, 0.12 * height));
+    clip.add(performing(species, hue, height, Act::wave))
+        .from(walked + 1)
+        .with(squashAndStretch(walked + 1, walked + landingFrames, 0.12));
+    return clip;
+}
+
+Art walkingOff(Species species, const Hue& hue, double height, double to) {
+    const int cheered = framesOf(Act::cheer);
+    const Art clip(cheered + walkFrames());
+    clip.add(performing(species, hue, height, Act::cheer)).during(1, cheered);
+    walking(clip, species, hue, height, to < 0)
+        .from(cheered + 1)
+        .x({{cheered + 1, 0}, {clip.frames(), to, Ease::quadIn}});
+    return clip;
+}
+
+Art beggingOnItsToes(Species species, const Hue& hue, double height) {
+    const int frames = framesOf(Act::openMouth);
+    const Art clip(frames);
+    clip.add(performing(species, hue, height, Act::openMouth))
+        .with(squashing(
+            {{1, 1}, {frames / 4, 1.05}, {frames / 2, 0.96}, {3 * frames / 4, 1.04}, {frames, 1}}));
+    return clip;
+}
+
+Art gobbling(Species species, const Hue& hue, double height, int openFrames, int smileFrames) {
+    const int chewed = openFrames + framesOf(Act::chew);
+    const Art clip(chewed + smileFrames);
+    clip.add(performing(species, hue, height, Act::openMouth))
+        .during(1, openFrames)
+        .with(squashing({{1, 1}, {6, 1.08}, {openFrames, 1.04}}));
+    // Each chomp squashes it down, and the gulp stretches it up.
+    const auto at = [=](int frame) { return openFrames + frame; };
+    clip.add(performing(species, hue, height, Act::chew))
+        .during(openFrames + 1, chewed)
+        .with(squashing({{at(1), 1.04},
+                         {at(5), 0.86},
+                         {at(9), 1.08},
+                         {at(13), 0.86},
+                         {at(17), 1.08},
+                         {at(21), 0.88},
+                         {at(27), 1.02},
+                         {at(31), 1.12},
+                         {at(36), 0.95},
+                         {at(42), 1}}));
+    clip.add(still(monster(species, hue, Act::chew), framesOf(Act::chew) - 2))
+        .scaled(height / monsterHeight)
+        .from(chewed + 1)
+        .with(breathe(chewed + 1, chewed + smileFrames));
+    return clip;
+}
+
+Point mouthOf(double height) {
+    return {0, -mouthHeight * height};
+}
+
+}  // namespace vombu::art::feeding

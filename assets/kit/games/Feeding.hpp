@@ -40,4 +40,21 @@ Art begging(Species species, const Hue& hue, double height, const std::string& d
 // "candy", "gumdrop", "jelly" or "cupcake", about 110 across round its middle.
 Art sweet(const std::string& kind, const Hue& hue);
 
+// Monsters that come to a meal on foot, standing on their origins, `height` high. Left and right
+// are the screen's, and a distance to the right is positive.
+
+// Walks in from this far away, lands with a squash and waves; `arrivalFrames` long.
+Art walkingIn(Species species, const Hue& hue, double height, double from);
+int arrivalFrames();
+// Hops for joy, arms up, on its first `framesOf(Act::cheer)` frames, then walks this far away.
+Art walkingOff(Species species, const Hue& hue, double height, double to);
+// Mouth wide, bobbing on its toes, for as long as it is played: a loop of
+// `framesOf(Act::openMouth)`.
+Art beggingOnItsToes(Species species, const Hue& hue, double height);
+// Mouth wide for `openFrames`, then three chomps that squash it and a gulp, then a smile for
+// `smileFrames`. Its mouth is at `mouthOf(height)`.
+Art gobbling(Species species, const Hue& hue, double height, int openFrames, int smileFrames);
+// From its origin.
+Point mouthOf(double height);
+
 }  // namespace vombu::art::feeding

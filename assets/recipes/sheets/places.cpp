@@ -29,6 +29,7 @@ void places(Studio& studio) {
         {"festival", places::festival()},
         {"playground", places::playground()},
         {"pasture", places::pasture()},
+        {"picnic", places::picnic()},
         {"observatory", places::observatory()},
         {"sweetshop", places::sweetshop()},
         {"toy-factory", places::toyFactory()},
