@@ -15,6 +15,7 @@ constexpr double backdropHeight = 1.01;
 constexpr double feedWidth = 1.01;
 constexpr double feedDrop = 0.1;  // of its own height, below the middle
 constexpr double boardHeight = 0.24;
+constexpr double handReach = 0.25;  // of the feed button's width, right of its middle
 
 constexpr auto startDelay = 500ms;
 constexpr auto growthWait = 500ms;
@@ -65,8 +66,8 @@ private:
         // The hint is in the backdrop, the button is not: it points wherever the screen's shape
         // has put the button.
         if (const Clip button = feed.find("button")) {
-            const Clip hand = bg["dragHand"];
-            hand.setPosition(bg.globalToLocal(button.localToGlobal({0, 0})));
+            const Point tip = button.position() + Point{handReach * button.width(), 0};
+            bg["dragHand"].setPosition(bg.globalToLocal(feed.localToGlobal(tip)));
         }
     }
 

@@ -18,7 +18,7 @@ const std::string parts = "games/feed/picnic#", hued = "games/feed/picnic-hued#"
 // The kinds, 1 to 5, by the frame of each fruit.
 const char* const fruitKinds[] = {"noto/red-apple", "noto/banana", "noto/strawberry", "noto/pear",
                                   "noto/tangerine"};
-constexpr double fruitSize = 68;
+constexpr double fruitSize = 74;
 constexpr int mostFruits = 10;
 
 // The four that come in turn, each in its own hue.
@@ -30,7 +30,8 @@ constexpr Point tableAt{-60, 120};
 constexpr Point monsterAt{310, 268};
 constexpr Point basketAt{-60, 252};
 // The feed button in its own screen-wide box, which the game sizes by the screen's width.
-constexpr Point buttonAt{-660, 200};
+constexpr Point buttonAt{-700, 205};
+constexpr double buttonScale = 0.88;  // 150 across
 
 // On the table: the front row first, then the back one, each from left to right.
 Point slotOf(int number) {
@@ -90,7 +91,9 @@ Art board() {
 
 Art feedButton() {
     const Art holder = Art().box(backdropBox);
-    holder.add("button", drawing(parts + "feedButton")).at(buttonAt);
+    const Art button = Art().box(Rect::centred(170, 170));
+    button.add(drawing(parts + "feedButton"));
+    holder.add("button", button).at(buttonAt).scaled(buttonScale);
     return holder;
 }
 
@@ -104,10 +107,11 @@ Art juice(int frames, int openFrames) {
         for (int index = 0; const Hue* hue : drops) {
             const double side = index % 2 == 0 ? -1 : 1, reach = 30 + 12 * (index / 2);
             spray.add(drawing(hued + "drop", *hue))
-                .at(mouth)
+                .at(mouth + Point{0, 30})
+                .scaled(1.7)
                 .during(first, first + 10)
-                .x({{first, 0}, {first + 10, side * reach, Ease::quadOut}})
-                .y({{first, 0}, {first + 4, -18 - 4.0 * index}, {first + 10, 24, Ease::quadIn}})
+                .x({{first, 0}, {first + 10, side * 1.6 * reach, Ease::quadOut}})
+                .y({{first, 0}, {first + 4, -10 - 3.0 * index}, {first + 10, 40, Ease::quadIn}})
                 .alpha({{first, 1}, {first + 7, 1}, {first + 10, 0}});
             ++index;
         }
@@ -180,7 +184,7 @@ Art burping(Species species) {
         .with(squashAndStretch(1, burpFrames, 0.22));
     clip.add(monster(species, hueOf(species), Act::cheer)).scaled(scale).from(burpFrames + 1);
     clip.add(smokePuff(20))
-        .at(feeding::mouthOf(monsterSize) + Point{30, -20})
+        .at(feeding::mouthOf(monsterSize) + Point{56, 20})
         .height(90)
         .during(2, 21);
     const Point badgeAt{0, -monsterSize - 90};
@@ -208,10 +212,12 @@ void addMonsters(const Art& bg) {
     }
 }
 
-// All four come up along the foot of the screen and dance under the confetti.
+// All four come up along the foot of the screen, before the empty table, and dance under the
+// confetti.
 Art finale() {
     const Art show = Art(120).box(backdropBox);
-    show.add(cheeringCrowd(120, {std::begin(monsters), std::end(monsters)}, 720));
+    show.add(drawing(parts + "table")).at(tableAt).from(2);
+    show.add(cheeringCrowd(119, {std::begin(monsters), std::end(monsters)}, 720)).from(2);
     return underConfetti(show);
 }
 
@@ -222,24 +228,25 @@ Art backdrop() {
     bg.add("fruittable", fruitTable()).at(tableAt);
     bg.add("wheel", basket()).at(basketAt);
     addMonsters(bg);
-    bg.add("dragHand", tappingHand()).at(-469, 188).decoration();
+    // Tapping from the right, so that it stays on the screen at the side of the button.
+    bg.add("dragHand", tappingHand()).at(-440, 188).turned(-40).decoration();
     bg.add("confity", finale()).decoration();
     return bg;
 }
 
 Art portrait() {
+    constexpr Point table{-90, 110}, eater{190, 300};
     const Art picture;
     picture.add(places::still("picnic"));
-    const Species species = monsters[2];
-    picture.add(drawing(parts + "table")).at(tableAt + Point{-60, -40});
-    for (int number = 1; number <= 4; ++number) {
-        picture.add(drawing(fruitKinds[0]))
-            .at(tableAt + Point{-60, -40} + slotOf(number))
-            .height(fruitSize);
+    picture.add(drawing(parts + "table")).at(table);
+    for (const int number : {2, 3, 4}) {
+        picture.add(drawing(fruitKinds[0])).at(table + slotOf(number)).height(fruitSize);
     }
+    const Species species = monsters[2];
     picture.add(still(monster(species, hueOf(species), Act::openMouth), 12))
-        .at(monsterAt + Point{-90, -40})
-        .scaled(monsterSize / monsterHeight);
+        .at(eater)
+        .scaled(1.1 * monsterSize / monsterHeight);
+    picture.add(drawing(fruitKinds[0])).at(eater + Point{-120, -280}).height(fruitSize).turned(-20);
     return picture;
 }
 
