@@ -152,9 +152,6 @@ Art sweet(const std::string& kind, const Hue& hue) {
     return drawing(parts + kind, hue);
 }
 
-}  // namespace vombu::art::feeding
-
-namespace vombu::art::feeding {
 namespace {
 
 constexpr int strides = 2;  // of the walk, coming and going

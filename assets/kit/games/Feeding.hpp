@@ -3,7 +3,7 @@
 #include "kit/Monsters.hpp"
 
 // What the feeding games share: hungry monsters that come up out of a den, beg with their mouths
-// wide, eat, refuse, cheer and go down again, and sweets in any hue.
+// wide, eat, refuse, cheer and go down again, or walk to a meal and away; and sweets in any hue.
 namespace vombu::art::feeding {
 
 // Frames 1 to 6: coming up (`up`), begging, eating (`eating`, with the labels "eating" as it
