@@ -88,7 +88,7 @@ Art eating(Species species, const Hue& hue, const std::vector<Meal>& meals, doub
     for (int look = 1; const Meal& each : meals) food.add(each.figure).on(look++);
     meal.add("eatingfruit", food)
         .at(mouth + Point{0, 0.1 * height})
-        .scaled(0.42 * height / 300)
+        .scaled(0.5 * height / 300)
         .scale({{1, 1}, {4, 0.8}, {11, 0.55}, {18, 0.3}, {22, 0}});
     for (int look = 1; const Meal& each : meals) {
         const Art juice(frames);
@@ -98,7 +98,9 @@ Art eating(Species species, const Hue& hue, const std::vector<Meal>& meals, doub
                 .with(popIn(bite, bite + 4) + fadeOut(bite + 5, bite + 9) +
                       drifting(bite, bite + 9, 12));
         }
-        meal.add("Juice" + std::to_string(look++), juice).at(mouth).scaled(height / monsterHeight);
+        meal.add("Juice" + std::to_string(look++), juice)
+            .at(mouth + Point{0, 0.08 * height})
+            .scaled(height / monsterHeight);
     }
     for (const int bite : bites) meal.label("Sound", bite);
     return meal;

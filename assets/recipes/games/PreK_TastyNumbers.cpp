@@ -30,10 +30,10 @@ const Hue& hueOf(int number) {
 // The puzzle is 0.6 of the screen high and stands on its foot, so the rug's middle is 64 below
 // the puzzle's.
 constexpr Rect puzzleBox{-420, -192, 840, 384};
-constexpr Point figureAt{0, 66};
-constexpr double pieceScale = 0.6;
+constexpr Point figureAt{0, 62};
+constexpr double pieceScale = 0.72;
 // Across from where they belong, two on each side of the plate.
-constexpr Point homes[] = {{-215, 12}, {215, 12}, {-318, 118}, {318, 118}};
+constexpr Point homes[] = {{-225, 10}, {225, 10}, {-320, 122}, {320, 122}};
 
 Art numbers() {
     const Art puzzle = Art().box(puzzleBox);
@@ -55,8 +55,8 @@ Art numbers() {
 }
 
 // Each monster stands behind the long grass of the bank, clear of the rug.
-constexpr Point monsterFoot{0, -26};
-constexpr double monsterSize = 210;
+constexpr Point monsterFoot{0, -22};
+constexpr double monsterSize = 240;
 constexpr Species species[] = {Species::pip, Species::lulu, Species::vombu, Species::momo};
 
 Art monsters() {
