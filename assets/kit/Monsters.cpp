@@ -221,6 +221,10 @@ std::string drawingOf(Species species) {
     return std::string("monsters/") + buildOf(species).name;
 }
 
+Point bellyOf(Species species) {
+    return {0, buildOf(species).belly};
+}
+
 Point shoulderOf(Species species) {
     const Point left = buildOf(species).shoulder;
     return {-left.x, left.y};

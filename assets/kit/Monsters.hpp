@@ -85,5 +85,7 @@ std::string drawingOf(Species species);
 // Where its right arm begins; the left one is the mirror image. The arm alone, hanging from its
 // origin, is drawing(drawingOf(species) + "#arm", hue).
 Point shoulderOf(Species species);
+// Where `Outfit::body` is worn, as it stands at rest.
+Point bellyOf(Species species);
 
 }  // namespace vombu::art

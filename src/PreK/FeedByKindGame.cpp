@@ -21,6 +21,10 @@ constexpr double shrunk = 0.01;
 }  // namespace
 
 void FeedByKindGame::begin() {
+    if (rules.home) {
+        scalingheight(_homeBtn, rules.home->height);
+        placing(_homeBtn, rules.home->at.x * _width, rules.home->at.y * _width);
+    }
     bg = _mainMc["bg"];
     bg.gotoAndStop(1);
     scalingheight(bg, bgHeight);
@@ -34,6 +38,8 @@ void FeedByKindGame::begin() {
         mcArray.push_back(food);
         posArr.push_back(food.position());
         food.gotoAndStop(1);
+        // and so does whatever holds its look.
+        for (Clip inner = look(food); inner != food; inner = inner.parent()) inner.gotoAndStop(1);
     }
     loadSounds({effectFile("emotions/UhohLady1"), effectFile("eating/EatingSwallowing1"),
                 effectFile("other sounds/BalloonBurst2"), effectFile("emotions/Cheerkids1")});
@@ -46,8 +52,10 @@ void FeedByKindGame::begin() {
 // Two monsters come up, each of a kind, and the foods of both kinds lie about.
 void FeedByKindGame::startGame() {
     bg["cover"].hide();
-    confetti.gotoAndStop(measuredFrame);
-    confetti.setHeight(confettiHeight * _height);  // in `bg`'s units, under its scale
+    if (rules.sizesConfetti) {
+        confetti.gotoAndStop(measuredFrame);
+        confetti.setHeight(confettiHeight * _height);  // in `bg`'s units, under its scale
+    }
     confetti.gotoAndStop(1);
     confetti.hide();
     monLastAnimComplete = 0;
@@ -63,7 +71,7 @@ void FeedByKindGame::startGame() {
     for (Monster& each : monster) {
         each.eaten = 0;
         each.done = false;
-        showKind(each.clip, each.kind);
+        if (badgeOf(each).empty()) each.clip.gotoAndStop(each.kind);
         enter(each, up);
         watched(each, up).gotoAndPlay(1);
     }
@@ -131,12 +139,12 @@ void FeedByKindGame::fn_stopDrag() {
     const Clip food = dragger.piece();
     Monster& owner = ownerOf(food);
     Monster& other = &owner == &monster[0] ? monster[1] : monster[0];
-    const Clip mouth = holder(owner)[rules.mouth];
+    const Clip mouth = holder(owner)[rules.mouth];  // its monster waits, mouth open, on idle
     if (food.overlaps(mouth)) {
         armFoods(false);
         eatenFoods.push_back(food);
         owner.done = ++owner.eaten == rules.foodsEach;
-        food.setPosition(monsters.globalToLocal(holder(owner).localToGlobal(mouth.position())));
+        food.setPosition(monsters.globalToLocal(mouth.stagePosition()));
         enter(owner, eating);
         scope.tween(food, shrinkTime)
             .scale(shrunk * food.scaleX())
@@ -147,7 +155,8 @@ void FeedByKindGame::fn_stopDrag() {
             });
         return;
     }
-    if (!other.done && food.overlaps(holder(other)[rules.mouth])) {
+    const bool refuses = rules.refusesOnlyWhenIdle ? shows(other, idle) : !other.done;
+    if (refuses && food.overlaps(holder(other)[rules.mouth])) {
         playEffect("emotions/UhohLady1");
         enter(other, refusal);
     }
@@ -155,8 +164,14 @@ void FeedByKindGame::fn_stopDrag() {
 }
 
 void FeedByKindGame::onEnterFrame() {
-    for (Monster& each : monster) watch(each);
-    if (confetti.currentFrame() == cheerFrame) playEffect("emotions/Cheerkids1");
+    for (Monster& each : monster) {
+        watch(each);
+        keepKind(each);
+    }
+    if (confetti.currentFrame() == cheerFrame) {
+        playEffect("emotions/Cheerkids1");
+        if (rules.homeGoesAtCheer && gameCount >= rounds) _homeBtn.hide();
+    }
     if (confetti.atSecondToLastFrame()) {
         confetti.stop();
         if (gameCount < rounds) {
@@ -188,14 +203,15 @@ void FeedByKindGame::watch(Monster& each) {
         }
     } else if (shows(each, down)) {
         if (!ended(down, false)) return;
-        if (++monLastAnimComplete == 2) {
+        const bool last = ++monLastAnimComplete == 2;
+        if (last || !rules.firstDownWaitsUp) {
             const Clip going = watched(each, down);
             going.gotoAndStop(going.totalFrames());
-            celebrate();
         } else {
             enter(each, up);
             watched(each, up).gotoAndStop(1);
         }
+        if (last) celebrate();
     } else if (shows(each, victory)) {
         if (ended(victory, false)) enter(each, down);
     }
@@ -205,7 +221,7 @@ void FeedByKindGame::celebrate() {
     ++gameCount;
     confetti.show();
     confetti.gotoAndPlay(1);
-    if (gameCount >= rounds) _homeBtn.hide();
+    if (gameCount >= rounds && !rules.homeGoesAtCheer) _homeBtn.hide();
     playEffect("other sounds/BalloonBurst2");
     praise(appreciationWords);
 }
@@ -220,6 +236,31 @@ Clip FeedByKindGame::watched(const Monster& each, State state) const {
 
 void FeedByKindGame::enter(const Monster& each, State state) const {
     holder(each).gotoAndStop(rules.frames[state]);
+    if (!badgeOf(each).empty()) showKind(each, state);
+}
+
+// The state clip just entered shows the kind at once; going down keeps it to the end.
+void FeedByKindGame::showKind(const Monster& each, State state) const {
+    watched(each, state)[badgeOf(each)].gotoAndStop(each.kind);
+}
+
+// A state's timeline may remake its badge, so it is shown again every frame. Whatever rises
+// with the monster shows the kind, until the moment it is up.
+void FeedByKindGame::keepKind(const Monster& each) const {
+    if (badgeOf(each).empty()) return;
+    if (shows(each, up)) {
+        const Clip rising = watched(each, up);
+        if (rising.atSecondToLastFrame()) return;
+        for (const Clip& part : rising.children()) part.gotoAndStop(each.kind);
+        return;
+    }
+    for (const State state : {idle, eating, refusal, victory}) {
+        if (shows(each, state)) showKind(each, state);
+    }
+}
+
+std::string_view FeedByKindGame::badgeOf(const Monster& each) const {
+    return rules.badges[&each == &monster[0] ? 0 : 1];
 }
 
 bool FeedByKindGame::shows(const Monster& each, State state) const {

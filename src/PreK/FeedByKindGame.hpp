@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,10 +23,17 @@ protected:
         std::string_view word;   // said when a food of that look is picked up
     };
 
+    // Where Home goes instead of the shell's place for it.
+    struct HomePlace {
+        double height;  // of the screen's
+        Point at;       // of its top left corner, in shares of the screen's width
+    };
+
     struct Rules {
         std::array<int, 2> firstKinds, secondKinds;  // the kinds the two may show, first to last
         int foodsEach;                               // a monster is done once it has eaten these
         double foodScale;                            // of a food as a round begins
+        std::string_view look = "";  // the food's child that shows its look; "" for the food itself
         std::vector<Word> words;
         bool wordForEachKind;  // rather than one word at a time, whatever its kind
         // Where the states are: the holder's path from the monster ("" for the monster itself),
@@ -33,18 +41,21 @@ protected:
         std::string_view holder;
         std::array<int, states> frames;
         std::array<std::string_view, states> clips;
-        std::string_view mouth;  // the drop target, from the holder
+        std::string_view mouth;  // the drop target, from the holder; it may be on idle's frame only
+        // The child of each state clip, first monster's and second's, whose frame shows the
+        // kind; with none, the monster's own frame does.
+        std::array<std::string_view, 2> badges = {};
         bool upEndsOnItsLastFrame, refusalEndsOnItsLastFrame;
         bool burps;
+        bool refusesOnlyWhenIdle = false;  // rather than whenever it still wants food
+        bool firstDownWaitsUp = true;      // rather than resting at the end of going down
+        bool sizesConfetti = true;         // rather than showing it as drawn
+        std::optional<HomePlace> home = {};
+        bool homeGoesAtCheer = false;  // in the last round, rather than as the celebration starts
     };
 
     FeedByKindGame(Stage& stage, const Rules& rules)
         : Game(stage, downloadSounds, Measure::full), rules(rules) {}
-
-    // How a monster shows its kind; by its own frame unless told otherwise.
-    virtual void showKind(const Clip& monster, int kind) const { monster.gotoAndStop(kind); }
-    // Where a food shows its look.
-    virtual Clip look(const Clip& food) const { return food; }
 
 private:
     struct Monster {
@@ -65,10 +76,14 @@ private:
     void celebrate();
     void armFoods(bool armed);
     void sayKindOf(const Clip& food);
+    void keepKind(const Monster& monster) const;
+    void showKind(const Monster& monster, State state) const;
 
+    Clip look(const Clip& food) const { return rules.look.empty() ? food : food[rules.look]; }
     Clip holder(const Monster& monster) const;
     Clip watched(const Monster& monster, State state) const;
     void enter(const Monster& monster, State state) const;
+    std::string_view badgeOf(const Monster& monster) const;
     bool shows(const Monster& monster, State state) const;
     Monster& ownerOf(const Clip& food);
 

@@ -2,6 +2,7 @@
 
 #include "kit/Effects.hpp"
 #include "kit/Motions.hpp"
+#include "kit/Placeholders.hpp"
 
 namespace vombu::art::feeding {
 namespace {
@@ -12,6 +13,45 @@ const std::string parts = "games/feed/feed#";
 constexpr int riseFrames = 24, sinkFrames = 24, cheerRuns = 2;
 constexpr int biteFrame = 5, burpFrame = 34;
 
+// Above the ground only, so that it comes out of its den and goes back into it.
+Rect aboveGround(double height) {
+    return {-height, -1.4 * height, 2 * height, 1.4 * height};
+}
+
+Keyframes rise(double height) {
+    return {{1, 1.05 * height}, {riseFrames - 6, -0.06 * height, Ease::backOut}, {riseFrames, 0}};
+}
+
+Keyframes sink(double height) {
+    return {{1, 0}, {4, -0.05 * height}, {sinkFrames - 3, 1.05 * height, Ease::quadIn}};
+}
+
+// It chomps three times, squashing down on each bite, before it gulps.
+Motion chomping() {
+    return squashing({{1, 1},
+                      {4, 0.9},
+                      {7, 1.06},
+                      {11, 0.9},
+                      {14, 1.06},
+                      {18, 0.9},
+                      {21, 1.05},
+                      {27, 1},
+                      {30, 1.08},
+                      {34, 0.96},
+                      {38, 1}});
+}
+
+// Its den's back behind all its states and its front before them, `height` being the monster's.
+void addDen(const Art& clip, const std::string& den, double height, const auto& addStates) {
+    const double scale = height / monsterHeight;
+    clip.add(drawing(parts + den + "Back", green)).scaled(scale * 1.1).decoration();
+    addStates();
+    clip.add(drawing(parts + den + "Front", green))
+        .at(0, 4 * scale)
+        .scaled(scale * 1.1)
+        .decoration();
+}
+
 }  // namespace
 
 Art states(Species species, const Hue& hue, double height) {
@@ -21,57 +61,90 @@ Art states(Species species, const Hue& hue, double height) {
         run.add(monster(species, hue, act)).scaled(scale);
         return run;
     };
-    // Above the ground only, so that it comes out of the burrow and goes back into it.
-    const Rect aboveGround{-height, -1.4 * height, 2 * height, 1.4 * height};
 
-    const Art rising = Art(riseFrames).mask(aboveGround);
-    rising.add(acting(Act::idle, framesOf(Act::idle)))
-        .y({{1, 1.05 * height}, {riseFrames - 6, -0.06 * height, Ease::backOut}, {riseFrames, 0}});
-    const Art sinking = Art(sinkFrames).mask(aboveGround);
-    sinking.add(acting(Act::idle, framesOf(Act::idle)))
-        .y({{1, 0}, {4, -0.05 * height}, {sinkFrames - 3, 1.05 * height, Ease::quadIn}});
+    const Art rising = Art(riseFrames).mask(aboveGround(height));
+    rising.add(acting(Act::idle, framesOf(Act::idle))).y(rise(height));
+    const Art sinking = Art(sinkFrames).mask(aboveGround(height));
+    sinking.add(acting(Act::idle, framesOf(Act::idle))).y(sink(height));
 
-    // It chomps three times, squashing down on each bite, before it gulps.
     const Art eating(framesOf(Act::chew));
-    eating.add(acting(Act::chew, framesOf(Act::chew)))
-        .with(squashing({{1, 1},
-                         {4, 0.9},
-                         {7, 1.06},
-                         {11, 0.9},
-                         {14, 1.06},
-                         {18, 0.9},
-                         {21, 1.05},
-                         {27, 1},
-                         {30, 1.08},
-                         {34, 0.96},
-                         {38, 1}}));
+    eating.add(acting(Act::chew, framesOf(Act::chew))).with(chomping());
     eating.label("eating", biteFrame).label("burp", burpFrame);
     const Art cheering(cheerRuns * framesOf(Act::cheer));
     cheering.add(acting(Act::cheer, framesOf(Act::cheer)));
     cheering.add(sparkles(framesOf(Act::cheer))).at(0, -0.6 * height).height(height).from(6);
 
     const Art clip = Art(6).startsStopped().box({-0.6 * height, -height, 1.2 * height, height});
-    clip.add(drawing(parts + "burrowBack", green)).scaled(scale * 1.1).decoration();
-    clip.add("up", rising).on(1);
-    clip.add(acting(Act::openMouth, framesOf(Act::openMouth))).on(2);
-    clip.add("eating", eating).on(3);
-    clip.add("noAni", acting(Act::sad, framesOf(Act::sad))).on(4);
-    clip.add("victory", cheering).on(5);
-    clip.add("down", sinking).on(6);
-    clip.add(drawing(parts + "burrowFront", green))
-        .at(0, 4 * scale)
-        .scaled(scale * 1.1)
-        .decoration();
+    addDen(clip, "burrow", height, [&] {
+        clip.add("up", rising).on(1);
+        clip.add(acting(Act::openMouth, framesOf(Act::openMouth))).on(2);
+        clip.add("eating", eating).on(3);
+        clip.add("noAni", acting(Act::sad, framesOf(Act::sad))).on(4);
+        clip.add("victory", cheering).on(5);
+        clip.add("down", sinking).on(6);
+    });
     clip.add("_hitArea", hitArea(Rect::centred(0.55 * height, 0.4 * height))).at(0, -0.52 * height);
     return clip;
 }
 
-Art begging(Species species, const Hue& hue, double height) {
-    const double scale = height / monsterHeight;
+Art badgedStates(const Badged& monsterOf) {
+    const double height = monsterOf.height, scale = height / monsterHeight;
+    const Outfit outfit{.body = Gear{.art = monsterOf.badge,
+                                     .scale = monsterOf.badgeScale,
+                                     .name = monsterOf.badgeName}};
+    const auto acting = [&](Act act) {
+        return monster(monsterOf.species, monsterOf.hue, act, outfit);
+    };
+    // Coming up and going down, it holds still, so that only its badge is a clip within.
+    const auto moving = [&](int frames, const Keyframes& keys) {
+        const Art motion = Art(frames).mask(aboveGround(height));
+        motion.add(still(monster(monsterOf.species, monsterOf.hue))).scaled(scale).y(keys);
+        motion.add(monsterOf.badgeName, monsterOf.badge)
+            .at(bellyOf(monsterOf.species) * scale)
+            .scaled(monsterOf.badgeScale * scale)
+            .y(keys);
+        return motion;
+    };
+
+    const Art begging = acting(Act::openMouth);
+    begging.add("_hitArea", hitArea(Rect::centred(0.55 * monsterHeight, 0.4 * monsterHeight)))
+        .at(0, -0.52 * monsterHeight);
+    // Its timeline is the monster's own, which squashes and stretches as it chews.
+    const Art eating = acting(Act::chew).label("eating", biteFrame);
+    const Art cheering = acting(Act::cheer);
+    cheering.add(sparkles(framesOf(Act::cheer)))
+        .at(0, -0.6 * monsterHeight)
+        .height(monsterHeight)
+        .from(6);
+
+    const Art clip = Art(6).startsStopped().box({-0.6 * height, -height, 1.2 * height, height});
+    addDen(clip, monsterOf.den, height, [&] {
+        clip.add("frm1", begging).on(1).scaled(scale);
+        clip.add("frm2", eating).on(2).scaled(scale);
+        clip.add("frm3", acting(Act::sad)).on(3).scaled(scale);
+        clip.add("frm4", cheering).on(4).scaled(scale);
+        clip.add("down", moving(sinkFrames, sink(height))).on(5);
+        clip.add("up", moving(riseFrames, rise(height))).on(6);
+    });
+    return clip;
+}
+
+Art gameClip(const Art& place, const Art& playField) {
+    const Art bg = Art(2).startsStopped().box(backdropBox);
+    bg.add(place);
+    bg.add("monsters", playField).from(2);
+    bg.add("confetti", confetti(120).startsStopped()).from(2).hidden();
+    addPlaceholders(bg, {"cover"});
+    const Art clip;
+    clip.add("bg", bg);
+    return clip;
+}
+
+Art begging(Species species, const Hue& hue, double height, const std::string& den) {
     const Art shown;
-    shown.add(drawing(parts + "burrowBack", green)).scaled(scale * 1.1);
-    shown.add(still(monster(species, hue, Act::openMouth), 12)).scaled(scale);
-    shown.add(drawing(parts + "burrowFront", green)).at(0, 4 * scale).scaled(scale * 1.1);
+    addDen(shown, den, height, [&] {
+        shown.add(still(monster(species, hue, Act::openMouth), 12)).scaled(height / monsterHeight);
+    });
     return shown;
 }
 

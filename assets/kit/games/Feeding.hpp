@@ -2,19 +2,40 @@
 
 #include "kit/Monsters.hpp"
 
-// What the feeding games share: hungry monsters that come up out of a burrow, beg with their mouths
+// What the feeding games share: hungry monsters that come up out of a den, beg with their mouths
 // wide, eat, refuse, cheer and go down again, and sweets in any hue.
 namespace vombu::art::feeding {
 
 // Frames 1 to 6: coming up (`up`), begging, eating (`eating`, with the labels "eating" as it
 // bites and "burp" after its gulp), refusing (`noAni`), cheering (`victory`) and going down
 // (`down`), each watched child named so. On every frame, `_hitArea` is its mouth, where a food
-// goes as it is eaten. It stands on its origin, `height` high; out of sight on the first frame of
-// `up` and the last of `down`.
+// goes as it is eaten. It stands on its origin, `height` high, in a burrow; out of sight on the
+// first frame of `up` and the last of `down`.
 Art states(Species species, const Hue& hue, double height);
 
-// Still, mouth wide, in its burrow: for a thumbnail.
-Art begging(Species species, const Hue& hue, double height);
+// A monster that wears a badge on its belly, such as a shape that tells what it eats.
+struct Badged {
+    Species species;
+    const Hue& hue;
+    double height;
+    Art badge;              // stopped, so that a game can choose what it shows
+    double badgeScale;      // on a monster of `monsterHeight`
+    std::string badgeName;  // the badge's name in each state
+    std::string den;        // "burrow" or "bowl"
+};
+
+// The same states on frames of their own, each a clip that wears the badge as a child: 1 begging
+// (`frm1`, with its mouth `_hitArea`), 2 eating (`frm2`, with the label "eating" as it bites),
+// 3 refusing (`frm3`), 4 cheering (`frm4`), 5 going down (`down`) and 6 coming up (`up`). Going
+// down and coming up it holds still, so that its badge is the only clip inside.
+Art badgedStates(const Badged& monster);
+
+// A feeding game's clip: its `bg` shows the place, and from its second frame the play field as
+// `monsters`, the hidden `confetti` and the placeholder `cover`.
+Art gameClip(const Art& place, const Art& playField);
+
+// Still, mouth wide, in its den: for a thumbnail.
+Art begging(Species species, const Hue& hue, double height, const std::string& den = "burrow");
 
 // "candy", "gumdrop", "jelly" or "cupcake", about 110 across round its middle.
 Art sweet(const std::string& kind, const Hue& hue);

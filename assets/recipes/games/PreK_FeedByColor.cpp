@@ -1,6 +1,4 @@
 #include "bake/studio/Studio.hpp"
-#include "kit/Effects.hpp"
-#include "kit/Placeholders.hpp"
 #include "kit/Places.hpp"
 #include "kit/Thumbnail.hpp"
 #include "kit/games/Feeding.hpp"
@@ -98,13 +96,7 @@ Art portrait() {
 
 // In a summer garden, two hungry monsters come up to be fed the foods of their own colours.
 void PreK_FeedByColor(Studio& studio) {
-    const Art bg = Art(2).startsStopped().box(backdropBox);
-    bg.add(places::garden());
-    bg.add("monsters", playField()).from(2);
-    bg.add("confetti", confetti(120).startsStopped()).from(2).hidden();
-    addPlaceholders(bg, {"cover"});
-    const Art clip;
-    clip.add("bg", bg);
+    const Art clip = feeding::gameClip(places::garden(), playField());
 
     std::vector<std::string> sounds{"Bg10", "feed the monsters_Zarrow"};
     for (const Colour& colour : colours) sounds.push_back(std::string(colour.label) + "_Zarrow");
