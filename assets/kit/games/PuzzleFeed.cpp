@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/Motions.hpp"
+#include "kit/games/Feeding.hpp"
 
 namespace vombu::art::puzzlefeed {
 namespace {
@@ -43,13 +44,8 @@ Art acting(Species species, const Hue& hue, Act act, double scale) {
     return run;
 }
 
-// Out of sight below its feet, behind whatever stands there.
-Rect aboveGround(double height) {
-    return {-height, -1.4 * height, 2 * height, 1.4 * height};
-}
-
 Art popping(Species species, const Hue& hue, double height) {
-    const Art rising = Art(popFrames).mask(aboveGround(height));
+    const Art rising = Art(popFrames).mask(feeding::aboveGround(height));
     rising.add(acting(species, hue, Act::idle, height / monsterHeight))
         .y({{1, 1.05 * height}, {popFrames - 8, -0.08 * height, Ease::backOut}, {popFrames, 0}})
         .with(squashing({{1, 1.1}, {popFrames - 8, 1.06}, {popFrames - 4, 0.9}, {popFrames, 1}}));
@@ -57,7 +53,7 @@ Art popping(Species species, const Hue& hue, double height) {
 }
 
 Art retreating(Species species, const Hue& hue, double height) {
-    const Art going = Art(retreatFrames).restsAtEnd().mask(aboveGround(height));
+    const Art going = Art(retreatFrames).restsAtEnd().mask(feeding::aboveGround(height));
     going.add(acting(species, hue, Act::cheer, height / monsterHeight))
         .y({{1, 0},
             {whistleFrame - 2, 0},
@@ -72,18 +68,7 @@ Art eating(Species species, const Hue& hue, const std::vector<Meal>& meals, doub
            Point mouth) {
     const int frames = framesOf(Act::chew);
     const Art meal = Art(frames);
-    meal.add(acting(species, hue, Act::chew, height / monsterHeight))
-        .with(squashing({{1, 1},
-                         {4, 0.9},
-                         {7, 1.06},
-                         {11, 0.9},
-                         {14, 1.06},
-                         {18, 0.9},
-                         {21, 1.05},
-                         {27, 1},
-                         {30, 1.08},
-                         {34, 0.96},
-                         {38, 1}}));
+    meal.add(acting(species, hue, Act::chew, height / monsterHeight)).with(feeding::chomping());
     const Art food = Art(static_cast<int>(meals.size())).startsStopped();
     for (int look = 1; const Meal& each : meals) food.add(each.figure).on(look++);
     meal.add("eatingfruit", food)
