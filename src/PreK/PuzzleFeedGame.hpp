@@ -28,12 +28,15 @@ protected:
         bool monstersStand;  // on the screen's foot, rather than round its middle
     };
 
-    // `order` lists the slots in the order in which they are played, from the first round.
     PuzzleFeedGame(Stage& stage, const Rules& rules, std::vector<int> order)
-        : Game(stage, downloadSounds, rules.measure), rules(rules), order(std::move(order)) {}
+        : Game(stage, downloadSounds, rules.measure), order(std::move(order)), rules(rules) {}
 
     // Names the figure of the slot just finished, in the given round (from 1).
     virtual void sayFigure(int round, int slot) = 0;
+
+    // The slots in the order in which the rounds play them, from the first; a game may shuffle
+    // them before play begins.
+    std::vector<int> order;
 
 private:
     struct Monster {
@@ -67,7 +70,6 @@ private:
     void reset(const Monster& each) const;
 
     const Rules rules;
-    const std::vector<int> order;
     Clip puzzle, table, conf;
     std::array<Monster, 4> monsters;
     std::vector<int> pieceCounts;  // of each slot

@@ -85,12 +85,12 @@ Art portrait() {
     const Art picture;
     picture.add(places::still("riverbank"));
     picture.add(puzzlefeed::table(red)).at(0, 230).scaled(1.1);
-    picture.add(still(monster(Species::momo, Act::openMouth))).at(-200, 150).height(330);
+    picture.add(still(monster(Species::momo, Act::openMouth))).at(-130, 170).height(300);
     const std::vector<jigsaw::Piece> pieces = jigsaw::inFour(3);
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         const auto& [solid, hollow, place] = pieces[index];
         const Point lift = index == 3 ? Point{60, 40} : Point{};
-        picture.add(solid).at(Point{170 + place.x, 20 + place.y} + lift).scaled(0.9);
+        picture.add(solid).at(Point{150 + place.x, 10 + place.y} + lift).scaled(0.85);
     }
     return picture;
 }
