@@ -72,7 +72,7 @@ Art eating(Species species, const Hue& hue, const std::vector<Meal>& meals, doub
     const Art food = Art(static_cast<int>(meals.size())).startsStopped();
     for (int look = 1; const Meal& each : meals) food.add(each.figure).on(look++);
     meal.add("eatingfruit", food)
-        .at(mouth + Point{0, 0.1 * height})
+        .at(mouth + Point{0, 0.03 * height})
         .scaled(0.5 * height / 300)
         .scale({{1, 1}, {4, 0.8}, {11, 0.55}, {18, 0.3}, {22, 0}});
     for (int look = 1; const Meal& each : meals) {
@@ -84,7 +84,7 @@ Art eating(Species species, const Hue& hue, const std::vector<Meal>& meals, doub
                       drifting(bite, bite + 9, 12));
         }
         meal.add("Juice" + std::to_string(look++), juice)
-            .at(mouth + Point{0, 0.08 * height})
+            .at(mouth + Point{0, 0.05 * height})
             .scaled(height / monsterHeight);
     }
     for (const int bite : bites) meal.label("Sound", bite);
