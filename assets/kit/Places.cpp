@@ -360,6 +360,17 @@ Art paintFactory() {
     return scene.art();
 }
 
+Art riverbank() {
+    const Scene scene("riverbank");
+    scene.add(cloud("#d8ecf8")).at(-420, -180).scaled(0.4);
+    scene.add(bird("#8ca4d0", 420)).at(160, -230).scaled(0.6);
+    scene.add(wandering(looping(scene.part("duck"), 90, floating, 2), 900, {60, 3}));
+    scene.add(wandering(looping(scene.part("duckling"), 70, floating, 2), 900, {60, 3}));
+    scene.add(butterfly(yellow, 300)).at(-640, 40).scaled(0.6);
+    scene.add(butterfly(pink, 340)).at(650, 20).scaled(0.55);
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }

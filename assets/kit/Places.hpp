@@ -70,6 +70,10 @@ Art zooYard();
 // floor from 0.6 down.
 Art parcelRoom();
 
+// A picnic by a river on a summer morning: sky and far bank down to 0.33, the river to 0.45, and
+// open lawn below it.
+Art riverbank();
+
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);
 

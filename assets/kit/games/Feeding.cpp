@@ -13,32 +13,12 @@ const std::string parts = "games/feed/feed#";
 constexpr int riseFrames = 24, sinkFrames = 24, cheerRuns = 2;
 constexpr int biteFrame = 5, burpFrame = 34;
 
-// Above the ground only, so that it comes out of its den and goes back into it.
-Rect aboveGround(double height) {
-    return {-height, -1.4 * height, 2 * height, 1.4 * height};
-}
-
 Keyframes rise(double height) {
     return {{1, 1.05 * height}, {riseFrames - 6, -0.06 * height, Ease::backOut}, {riseFrames, 0}};
 }
 
 Keyframes sink(double height) {
     return {{1, 0}, {4, -0.05 * height}, {sinkFrames - 3, 1.05 * height, Ease::quadIn}};
-}
-
-// It chomps three times, squashing down on each bite, before it gulps.
-Motion chomping() {
-    return squashing({{1, 1},
-                      {4, 0.9},
-                      {7, 1.06},
-                      {11, 0.9},
-                      {14, 1.06},
-                      {18, 0.9},
-                      {21, 1.05},
-                      {27, 1},
-                      {30, 1.08},
-                      {34, 0.96},
-                      {38, 1}});
 }
 
 // Its den's back behind all its states and its front before them, `height` being the monster's.
@@ -53,6 +33,24 @@ void addDen(const Art& clip, const std::string& den, double height, const auto& 
 }
 
 }  // namespace
+
+Rect aboveGround(double height) {
+    return {-height, -1.4 * height, 2 * height, 1.4 * height};
+}
+
+Motion chomping() {
+    return squashing({{1, 1},
+                      {4, 0.9},
+                      {7, 1.06},
+                      {11, 0.9},
+                      {14, 1.06},
+                      {18, 0.9},
+                      {21, 1.05},
+                      {27, 1},
+                      {30, 1.08},
+                      {34, 0.96},
+                      {38, 1}});
+}
 
 Art states(Species species, const Hue& hue, double height) {
     const double scale = height / monsterHeight;

@@ -37,6 +37,12 @@ Art gameClip(const Art& place, const Art& playField);
 // Still, mouth wide, in its den: for a thumbnail.
 Art begging(Species species, const Hue& hue, double height, const std::string& den = "burrow");
 
+// What a monster of that height shows of itself: all above its origin, so that it can come up out
+// of the ground and go back into it.
+Rect aboveGround(double height);
+// It chomps three times, squashing down on each bite, before it gulps: for `Act::chew`.
+Motion chomping();
+
 // "candy", "gumdrop", "jelly" or "cupcake", about 110 across round its middle.
 Art sweet(const std::string& kind, const Hue& hue);
 

@@ -38,6 +38,12 @@ std::vector<Cut> cutsOf(int number) {
     return cuts[number - 1];
 }
 
+// The 1 whole, and the 0 in three.
+const std::vector<Cut> tenInFour = {{{-64, -56, 49, 112}},
+                                    {{-15, -56, 40, 56}, {{29, -41}}},
+                                    {{25, -56, 40, 112}, {{21, 41}}},
+                                    {{-15, 0, 40, 56}, {{0, -4}}}};
+
 // Two digits are drawn smaller, to be no wider than a mirror.
 double scaleOf(int number) {
     return number < 10 ? 2.8 : 1.95;
@@ -84,12 +90,9 @@ Art draw(int number, const std::vector<Cut>& cuts, std::size_t index, const Hue&
                     {"look", look}});
 }
 
-}  // namespace
-
-std::vector<Piece> piecesOf(int number) {
+std::vector<Piece> cut(int number, const std::vector<Cut>& cuts) {
     constexpr Hue inks[] = {red, yellow, green, blue, pink, orange, teal, purple};
     const double scale = scaleOf(number);
-    const std::vector<Cut> cuts = cutsOf(number);
     std::vector<Piece> pieces;
     for (std::size_t index = 0; index < cuts.size(); ++index) {
         const Rect place = Matrix{.a = scale, .d = scale}(cuts[index].cell);
@@ -102,6 +105,16 @@ std::vector<Piece> piecesOf(int number) {
         pieces.push_back({cornered("solid"), cornered("hollow"), place});
     }
     return pieces;
+}
+
+}  // namespace
+
+std::vector<Piece> piecesOf(int number) {
+    return cut(number, cutsOf(number));
+}
+
+std::vector<Piece> inFour(int number) {
+    return cut(number, number == 10 ? tenInFour : cutsOf(number));
 }
 
 Art whole(int number, const Hue& hue) {

@@ -13,6 +13,8 @@ struct Piece {
 
 // Four pieces, or five for 10, each in a hue of its own.
 std::vector<Piece> piecesOf(int number);
+// Four pieces each, 10 too.
+std::vector<Piece> inFour(int number);
 // Uncut, and exactly covering its pieces.
 Art whole(int number, const Hue& hue);
 
