@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "support/GameSession.hpp"
+#include "PreK/PuzzleFeedSession.hpp"
 
 namespace vombu::test {
 namespace {
@@ -12,58 +12,9 @@ using testing::ElementsAre;
 
 constexpr int numbers = 10, slots = 20;
 
-struct Tasty : GameSession {
+struct Tasty : PuzzleFeedSession {
     explicit Tasty(const Conditions& conditions = {})
-        : GameSession("PreK_TastyNumbers", conditions) {
-        child.waitUntil([this] { return root && root.find("Numbers"); });
-    }
-
-    Clip puzzle() const { return root["Numbers"]; }
-    // The slot being played: the one whose outline or figure shows.
-    int slot() const {
-        for (int each = 0; each < slots; ++each) {
-            const std::string number = std::to_string(each);
-            if (puzzle()["incompletePiece" + number].visible() ||
-                puzzle()["real" + number].visible()) {
-                return each;
-            }
-        }
-        return -1;
-    }
-    std::vector<Clip> pieces() const {
-        std::vector<Clip> found;
-        const std::string stem = "o" + std::to_string(slot()) + "_";
-        while (const Clip piece = puzzle().find(stem + std::to_string(found.size() + 1))) {
-            found.push_back(piece);
-        }
-        return found;
-    }
-    Clip placeOf(const Clip& piece) const { return puzzle()[piece.name() + "Target"]; }
-    Clip figure() const { return puzzle()["real" + std::to_string(slot())]; }
-    Clip monster(int number) const { return root["Monsters.Monster" + std::to_string(number)]; }
-    int shownMonster() const {
-        for (int number = 0; number < 4; ++number) {
-            if (monster(number).visible()) return number;
-        }
-        return -1;
-    }
-
-    void waitForAllPieces() {
-        child.waitUntil([this] {
-            const std::vector<Clip> all = pieces();
-            return !all.empty() && all.back().scaleX() == 1;
-        });
-    }
-    void assemble() {
-        waitForAllPieces();
-        for (const Clip& piece : pieces()) {
-            child.drag(piece, placeOf(piece));
-            EXPECT_EQ(piece.position(), placeOf(piece).position());
-        }
-    }
-    void waitUntilHungry() {
-        child.waitUntil([this] { return figure().listensFor(Pointer::press); });
-    }
+        : PuzzleFeedSession("PreK_TastyNumbers", "Numbers", slots, conditions) {}
 };
 
 // Holds the figure by its middle, and takes the finger to `to` in a few steps.
