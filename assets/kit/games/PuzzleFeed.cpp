@@ -167,7 +167,7 @@ void addSlot(const Art& puzzle, int slot, const Slot& content) {
     const double scale = content.scale;
     puzzle.add(named("incompletePiece", slot), drawing(parts + "plate", content.plate))
         .at(content.at)
-        .scaled(1.2 * scale)
+        .scaled(content.plateScale * scale)
         .decoration();
     const std::string stem = "o" + std::to_string(slot) + "_";
     for (std::size_t index = 0; index < content.pieces.size(); ++index) {

@@ -36,6 +36,7 @@ struct Slot {
     double scale;  // of the pieces as drawn
     Art figure;    // whole, as drawn; it is shown at `scale` once the pieces are in
     Hue plate;
+    double plateScale = 1.2;  // of the plate as drawn, against `scale`
 };
 // Adds `incompletePiece<slot>`, the places `o<slot>_<n>Target` and the pieces `o<slot>_<n>`, each
 // with its origin at its middle, and `real<slot>`: frame 1 at rest, frame 2 lifted and glowing.
