@@ -288,6 +288,7 @@ void BeltSortingGame::onUp() {
     }
     item.setPosition(item == big ? big_tmp : small_tmp);
     rightAns(box);
+    landed(item, box);
 }
 
 void BeltSortingGame::rightAns(const Clip& box) {

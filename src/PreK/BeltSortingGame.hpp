@@ -41,6 +41,8 @@ protected:
     // Whether the thing belongs in the box.
     virtual bool belongsIn(const Clip& item, const Clip& box) const;
     // Around the game, for those that tell the stage more.
+    // As a thing lands in its box.
+    virtual void landed(const Clip& /*item*/, const Clip& /*box*/) {}
     virtual void gameStarts() {}
     virtual void gameEnds() {}
 

@@ -137,6 +137,23 @@ TEST(SizeBelt, AThingWhoseBodyMissesTheBoxesGoesBackSilently) {
     EXPECT_EQ(game.monster(), "thinking");
 }
 
+// A heavy thing makes its box sink a little, and bounce back; a light one does not.
+TEST(SizeBelt, AHeavyThingSinksItsBox) {
+    SizeBelt game(heavyOrLight);
+    Player& child = game.child;
+    game.waitForThePair();
+    const Clip box = game.boxFor(game.big()), other = game.otherBox(game.big());
+    const double rest = box.y();
+    child.drag(game.big(), box);
+    child.wait(100ms);
+    EXPECT_GT(box.y(), rest + 0.02 * 720);
+    child.wait(1s);
+    EXPECT_NEAR(box.y(), rest, 0.5);
+    child.drag(game.small(), other);
+    child.wait(100ms);
+    EXPECT_EQ(other.y(), rest);
+}
+
 TEST(SizeBelt, BigOrSmallLeftDuringItsCelebrationHasOnlyToldOfItsStart) {
     SizeBelt game(bigOrSmall);
     Player& child = game.child;
