@@ -31,6 +31,10 @@ constexpr Rect trayBox{-210, -trayHeight / 2, 420, trayHeight};
 constexpr double firstSegmentX = -242, segmentSpacing = 86, segmentY = 14;
 constexpr double pieceX = 100;
 
+// Where the head stands in the snake.
+constexpr Point headAt{firstSegmentX + 5 * segmentSpacing + 66, segmentY + 4};
+constexpr double headScale = 0.9;
+
 // One wave runs along the body in a loop of this many frames.
 constexpr int slitherFrames = 24;
 
@@ -89,11 +93,7 @@ Art snake(const Colouring& frames = uncoloured) {
             .at(firstSegmentX + (position - 1) * segmentSpacing, segmentY)
             .y(wave(phase, 12));
     }
-    body.add(face())
-        .at(firstSegmentX + 5 * segmentSpacing + 66, segmentY + 4)
-        .scaled(0.9)
-        .y(wave(-1, 6))
-        .rotation(wave(-0.9, 3));
+    body.add(face()).at(headAt).scaled(headScale).y(wave(-1, 6)).rotation(wave(-0.9, 3));
     return body;
 }
 
@@ -117,6 +117,24 @@ Art oasis() {
     scene.add(places::bird("#8ca4c0", 410)).at(300, -160).scaled(0.45);
     scene.add(places::butterfly(orange, 300)).at(560, -60).scaled(0.6);
     return scene.art();
+}
+
+// Stars fall while the snake beams. The game shows this 1.1 of the screen high over its middle,
+// and the snake rests a sixth of the screen above that middle, so the beaming face lands on its
+// head.
+Art victory() {
+    constexpr int frames = 50;
+    const Art show = Art(frames).box(backdropBox).startsStopped();
+    const Art beaming;
+    beaming.add(drawing("games/snake/head#head"));
+    beaming.add(drawing("games/snake/head#joy"));
+    show.add(beaming)
+        .during(2, frames - 1)
+        .at(headAt.x / 1.1, (headAt.y - screenHeight / 6) / 1.1)
+        .scaled(headScale / 1.1)
+        .turned(wave(-0.9, 3).front().value);
+    show.add(starShower(frames));
+    return show;
 }
 
 // The whole snake, coiled up and beaming, for the end.
@@ -149,7 +167,7 @@ void PreK_PatternSnake(Studio& studio) {
     clip.add("container", snake());
     clip.add("Anscontainer", tray());
     clip.add("hand1", hand()).hidden();
-    clip.add("victoryAnimation", starShower(50).startsStopped()).hidden();
+    clip.add("victoryAnimation", victory()).hidden();
     clip.add("ani2", underConfetti(happySnake())).hidden();
 
     studio.game({.name = "PreK_PatternSnake",
