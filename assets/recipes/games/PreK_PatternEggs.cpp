@@ -102,23 +102,26 @@ Art option(const EggKind& kind) {
 
 Art pond() {
     const places::Scene scene("reed-pond");
-    scene.add(places::wandering(scene.part("duck"), 720, {120, 4})).at(-160, 112).scaled(0.8);
+    scene.add(places::wandering(scene.part("duck"), 720, {90, 4})).at(-420, 108).scaled(0.8);
     scene.add(places::cloud("#ffd4c0")).at(-300, -150).scaled(0.5);
     scene.add(places::bird("#b890c8", 420)).at(120, -230).scaled(0.6);
     scene.add(places::butterfly(purple, 300)).at(420, 210).scaled(0.6);
     return scene.art();
 }
 
+// Pink, blue, pink, and an empty nest, with the blue egg on its way to it.
 Art portrait() {
     const Art picture;
     picture.add(places::still("reed-pond"));
-    const std::array<int, 4> row{0, 1, 0, 1};
     for (int place = 0; place < 3; ++place) {
-        picture.add(egg(kinds[row[place]])).at(-300 + 200 * place, -20).scaled(1.25);
+        picture.add(egg(kinds[place % 2])).at(-180 + 120 * place, -40).scaled(0.72);
     }
-    picture.add(hatching(kinds[1])).at(300, -20).scaled(1.25);
-    picture.add(option(kinds[1])).at(140, 200).scaled(1.1);
-    picture.add(hand()).at(170, 230).height(120);
+    const Art empty;
+    empty.add(nest()).at(nestAt);
+    empty.add(drawing("games/eggs/gap")).at(eggAt).height(eggDrawn);
+    picture.add(empty).at(180, -40).scaled(0.72);
+    picture.add(option(kinds[1])).at(110, 150).scaled(0.95);
+    picture.add(hand()).at(135, 190).height(110);
     return picture;
 }
 
