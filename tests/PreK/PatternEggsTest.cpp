@@ -17,38 +17,30 @@ struct Eggs : GameSession {
     bool onScreen(const Clip& clip) const {
         return clip.visible() && clip.x() > 0 && clip.x() < screenWidth;
     }
-    // The eggs of the row, left to right.
-    std::vector<Clip> row() const {
-        std::vector<Clip> eggs = childrenStarting(root, "egg");
-        std::erase_if(eggs, [this](const Clip& egg) { return !onScreen(egg); });
-        std::ranges::sort(eggs, {}, &Clip::x);
-        return eggs;
+    // Those on the screen whose names begin so, left to right.
+    std::vector<Clip> shown(std::string_view prefix) const {
+        std::vector<Clip> found = childrenStarting(root, prefix);
+        std::erase_if(found, [this](const Clip& clip) { return !onScreen(clip); });
+        std::ranges::sort(found, {}, &Clip::x);
+        return found;
     }
+    std::vector<Clip> row() const { return shown("egg"); }
+    std::vector<Clip> options() const { return shown("optionEgg"); }
     Clip gap() const {
         for (const Clip& egg : row()) {
             if (egg["eggVibration"].currentFrame() == 2) return egg;
         }
         return {};
     }
-    // The two to choose from, left to right.
-    std::vector<Clip> options() const {
-        std::vector<Clip> choices = childrenStarting(root, "optionEgg");
-        std::erase_if(choices, [this](const Clip& choice) { return !onScreen(choice); });
-        std::ranges::sort(choices, {}, &Clip::x);
-        return choices;
-    }
-    Clip rightOption() const {
+    // The option of the gap's kind, or the other one.
+    Clip option(bool fits) const {
         for (const Clip& choice : options()) {
-            if (numberOf(choice) == numberOf(gap())) return choice;
+            if ((numberOf(choice) == numberOf(gap())) == fits) return choice;
         }
         return {};
     }
-    Clip wrongOption() const {
-        for (const Clip& choice : options()) {
-            if (numberOf(choice) != numberOf(gap())) return choice;
-        }
-        return {};
-    }
+    Clip rightOption() const { return option(true); }
+    Clip wrongOption() const { return option(false); }
     void waitForTheRow() {
         child.waitUntil([this] {
             return gap() && options().size() == 2 && options()[0].listensFor(Pointer::press);
@@ -70,15 +62,10 @@ TEST(PatternEggs, FourRowsHatchWithOnePraiseEachAndConfettiEnds) {
         Eggs game(seed);
         Player& child = game.child;
         EXPECT_EQ(child.timesHeard("complete the pattern"), 1);
-        std::array<int, 2> lastPair{};
         for (int activity = 1; activity <= 4; ++activity) {
             SCOPED_TRACE(activity);
             game.waitForTheRow();
             const std::string digits = digitsOf(game);
-            const std::vector<Clip> options = game.options();
-            const std::array<int, 2> pair{numberOf(options[0]), numberOf(options[1])};
-            EXPECT_NE(pair, lastPair) << "the same pair twice in a row";
-            lastPair = pair;
             ASSERT_EQ(digits.size(), activity == 1 ? 4u : 6u);
             if (activity <= 2) {
                 EXPECT_THAT(digits, testing::AnyOf("0101", "1010", "010101", "101010"));
@@ -120,6 +107,21 @@ TEST(PatternEggs, FourRowsHatchWithOnePraiseEachAndConfettiEnds) {
         child.waitUntil([&] { return game.finished(); });
         EXPECT_EQ(child.timesHeard("SfxWindChime1"), 1);
         EXPECT_EQ(child.timesSent("individualContentOver"), 1);
+    }
+}
+
+// A pair drawn again on its own can repeat the last row's, so this takes many games to show.
+TEST(PatternEggs, NoTwoRowsInARowHaveTheSamePairInTheSameOrder) {
+    for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+        Eggs game(seed);
+        std::array<int, 2> lastPair{};
+        for (int activity = 1; activity <= 4; ++activity) {
+            game.waitForTheRow();
+            const std::array<int, 2> pair{numberOf(game.options()[0]), numberOf(game.options()[1])};
+            ASSERT_NE(pair, lastPair) << "seed " << seed << ", row " << activity;
+            lastPair = pair;
+            game.child.drag(game.rightOption(), game.gap());
+        }
     }
 }
 

@@ -109,6 +109,21 @@ Art pond() {
     return scene.art();
 }
 
+// The four babies come out on the bank and bounce, each in its own time, under the confetti.
+Art babiesParade() {
+    const Art show(finaleFrames);
+    for (int index = 0; const EggKind& kind : kinds) {
+        const int first = 4 + 6 * index;
+        const Art baby;
+        baby.add(drawing(kind.baby)).height(120).at(0, -60);
+        show.add(looping(baby, 24 + 4 * index, squashAndStretch, 0.12))
+            .at(-210 + 140 * index++, 150)
+            .from(first)
+            .with(popIn(first, first + 8));
+    }
+    return underConfetti(show);
+}
+
 // Pink, blue, pink, and an empty nest, with the blue egg on its way to it.
 Art portrait() {
     const Art picture;
@@ -144,7 +159,7 @@ void PreK_PatternEggs(Studio& studio) {
         clip.add("optionEgg" + std::to_string(digit++), option(kind)).at(offScreen);
     }
     clip.add("tapHand", hand()).at(offScreen);
-    clip.add("confity", confetti(120).startsStopped()).hidden().decoration();
+    clip.add("confity", babiesParade()).hidden().decoration();
 
     studio.game({.name = "PreK_PatternEggs",
                  .clip = clip,
