@@ -33,7 +33,7 @@ const EggKind kinds[] = {
     {yellow, "stars", 1, 1, "noto/turtle"},
     {teal, "speckles", 0.94, 1.02, "noto/lizard"},
 };
-constexpr int eggsOfEachKind = 4;
+constexpr int kindCount = std::size(kinds), eggsOfEachKind = 4;
 
 Art shell(const EggKind& kind, const std::string& part = "") {
     const Art egg;
@@ -112,12 +112,13 @@ Art pond() {
 // The four babies come out on the bank and bounce, each in its own time, under the confetti.
 Art babiesParade() {
     const Art show(finaleFrames);
-    for (int index = 0; const EggKind& kind : kinds) {
+    for (int index = 0; index < kindCount; ++index) {
+        const EggKind& kind = kinds[index];
         const int first = 4 + 6 * index;
         const Art baby;
-        baby.add(drawing(kind.baby)).height(120).at(0, -60);
+        baby.add(drawing(kind.baby)).height(96).at(0, -48);
         show.add(looping(baby, 24 + 4 * index, squashAndStretch, 0.12))
-            .at(-210 + 140 * index++, 150)
+            .at(-195 + 130 * index, 190)
             .from(first)
             .with(popIn(first, first + 8));
     }
