@@ -31,7 +31,7 @@ const EggKind kinds[] = {
     {pink, "zigzag", 0.86, 1.06, "noto/front-facing-baby-chick"},
     {blue, "dots", 1.14, 0.92, "noto/duck"},
     {yellow, "stars", 1, 1, "noto/turtle"},
-    {teal, "speckles", 0.94, 1.02, "noto/lizard"},
+    {teal, "rings", 0.94, 1.02, "noto/lizard"},
 };
 constexpr int kindCount = std::size(kinds), eggsOfEachKind = 4;
 
