@@ -2,8 +2,28 @@
 
 #include "bake/studio/Studio.hpp"
 #include "kit/Places.hpp"
+#include "kit/Scenery.hpp"
 
 namespace vombu::art::recipes {
+
+namespace {
+
+// The topiary garden with its robin bobbing on the birdbath, water beading from the spout, a
+// cloud, and a butterfly over each flower bed.
+Art topiaryGarden() {
+    const places::Scene scene("topiary-garden");
+    const Art robin(96);
+    robin.add(scene.part("robin")).rotation(places::swinging(96, 7, 2));
+    scene.add(robin);
+    places::addDrifters(scene, scene.part("drop"), {0, -34},
+                        {{-652, 30}, {-646, 32}, {-656, 34}, {-649, 31}}, 90);
+    scene.add(places::cloud("#d6ecfa")).at(-20, -250).scaled(0.5);
+    scene.add(places::butterfly(pink, 300)).at(-600, 190).scaled(0.6);
+    scene.add(places::butterfly(yellow, 330)).at(600, 200).scaled(0.55);
+    return scene.art();
+}
+
+}  // namespace
 
 // "place-NAME" is one place in motion; "places" is the still pictures of them all.
 void places(Studio& studio) {
@@ -36,6 +56,7 @@ void places(Studio& studio) {
         {"craft-room", places::craftRoom()},
         {"shape-factory", places::shapeFactory()},
         {"paint-factory", places::paintFactory()},
+        {"topiary-garden", topiaryGarden()},
     };
 
     const Art sheet;
