@@ -371,6 +371,28 @@ Art riverbank() {
     return scene.art();
 }
 
+Art butterflyHouse() {
+    const Scene scene("butterfly-house");
+    scene.add(looping(scene.part("basket"), 240, sway, 4));
+    scene.add(wandering(scene.part("fish"), 600, {90, 3})).at(640, 208);
+    addDrifters(scene, scene.part("mote"), {60, 160},
+                {{-560, -200}, {-300, -250}, {520, -220}, {660, -120}}, 360);
+    return scene.art();
+}
+
+Art topiaryGarden() {
+    const Scene scene("topiary-garden");
+    const Art robin(96);
+    robin.add(scene.part("robin")).rotation(swinging(96, 7, 2));
+    scene.add(robin);
+    addDrifters(scene, scene.part("drop"), {0, -34},
+                {{-652, 30}, {-646, 32}, {-656, 34}, {-649, 31}}, 90);
+    scene.add(cloud("#d6ecfa")).at(-20, -250).scaled(0.5);
+    scene.add(butterfly(pink, 300)).at(-600, 190).scaled(0.6);
+    scene.add(butterfly(yellow, 330)).at(600, 200).scaled(0.55);
+    return scene.art();
+}
+
 Art still(const std::string& place) {
     return drawing("places/" + place);
 }

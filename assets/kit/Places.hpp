@@ -74,6 +74,13 @@ Art parcelRoom();
 // open lawn below it.
 Art riverbank();
 
+// Inside a glasshouse of arched panes, among big leaves: a tiled path from 0.73 down, and a bed
+// in front of it; the middle is open glass above.
+Art butterflyHouse();
+// A formal garden of clipped hedges and topiary on a sunny morning: lawn from 0.49 down, and the
+// clipped shapes at the sides.
+Art topiaryGarden();
+
 // A place as one picture in which nothing moves, for a thumbnail:  still("garden")
 Art still(const std::string& place);
 

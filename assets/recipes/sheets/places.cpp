@@ -1,25 +1,9 @@
 #include <cstdlib>
 
 #include "bake/studio/Studio.hpp"
-#include "kit/Motions.hpp"
 #include "kit/Places.hpp"
-#include "kit/Scenery.hpp"
 
 namespace vombu::art::recipes {
-namespace {
-
-// The glasshouse with its basket swinging, a goldfish in the basin and light drifting down.
-Art butterflyHouse() {
-    const places::Scene scene("butterfly-house");
-    scene.add(looping(scene.part("basket"), 240, sway, 4));
-    scene.add(places::wandering(scene.part("fish"), 600, {90, 3})).at(640, 208);
-    places::addDrifters(scene, scene.part("mote"), {60, 160},
-                        {{-560, -200}, {-300, -250}, {520, -220}, {660, -120}}, 360);
-    return scene.art();
-}
-
-}  // namespace
-
 // "place-NAME" is one place in motion; "places" is the still pictures of them all.
 void places(Studio& studio) {
     constexpr int columns = 2;
@@ -51,7 +35,9 @@ void places(Studio& studio) {
         {"craft-room", places::craftRoom()},
         {"shape-factory", places::shapeFactory()},
         {"paint-factory", places::paintFactory()},
-        {"butterfly-house", butterflyHouse()},
+        {"riverbank", places::riverbank()},
+        {"butterfly-house", places::butterflyHouse()},
+        {"topiary-garden", places::topiaryGarden()},
     };
 
     const Art sheet;
