@@ -33,16 +33,10 @@ public:
 private:
     void begin() override {
         scene = _mainMc["mainMovieClip"];
-        scalingheight(scene, sceneHeight);
-        placing(scene, _width / 2, _height / 2);
+        fillScreen(scene, sceneHeight);
         speed = speedPerFrame * _height;
-        for (const char* name : {"ani2", "ani1"}) {
-            const Clip animation = _mainMc[name];
-            animation.gotoAndStop(1);
-            scalingheight(animation, animationHeight);
-            placing(animation, _width / 2, _height / 2);
-            animation.hide();
-        }
+        layOutOverlay(_mainMc["ani2"], animationHeight);
+        layOutOverlay(_mainMc["ani1"], animationHeight);
         loop_bg(bgLoop);
         loadSounds({playsFrom("Fix the broken bridge"), effectFile("Sfx/Sfx pick"),
                     effectFile("Sfx/SfxComputerError3"), effectFile("Sfx/SfxWindChime1"),
@@ -83,8 +77,7 @@ private:
 
     void playGame() {
         if (activity == 1) playOwn("Fix the broken bridge");
-        const Clip ani2 = _mainMc["ani2"];
-        placing(ani2, _width / 2, _height / 2);
+        _mainMc["ani2"].setPosition(centre());
         scene["cheese"].show();
         ShuffleArray(randArray);
         colourPlanks();

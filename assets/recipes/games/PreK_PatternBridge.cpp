@@ -18,19 +18,21 @@ const Look looks[] = {{red, "heart"},     {orange, "triangle"}, {yellow, "star"}
                       {pink, "hexagon"},  {teal, "pentagon"}};
 
 constexpr int plankCount = 8;
-constexpr double plankWidth = 84;
+constexpr double plankWidth = 72;
 const Rect plankBox = Rect::centred(plankWidth, 70);
 // The row's top edge is level with the grassy tops of the cliffs, so the mouse walks straight on.
 constexpr Point rowAt{0, 65};
 // The game lays the two answers out by the tray's width, which is six planks less 140 so that
 // the pair sits in its middle, and raises the tray to 173.
-const Rect trayBox{-182, -40, 364, 90};
+const Rect trayBox{-146, -40, 292, 90};
 constexpr Point trayAt{0, 173};
-// Where the mouse's nose stops, on the far cliff.
-constexpr Point cheeseAt{400, 30};
+// Where the mouse stops, at the far end of the bridge, with its nose at the cheese.
+constexpr Point cheeseAt{235, 30};
 
-// The mouse's box on every act; the game sizes it by its height.
-const Rect mouseBox{-200, -140, 210, 140};
+// The mouse's box on every act; the game sizes it by its height. Its origin is on the ground
+// under its middle, so that at the start it stands on the cliff edge and in view at 4:3.
+const Rect mouseBox{-110, -140, 210, 140};
+constexpr double noseAhead = 90;
 constexpr Point neck{-50, -68};
 constexpr int idleFrames = 60, strideFrames = 12, mealFrames = 60;
 
@@ -70,16 +72,16 @@ Art answer() {
 Art tray() {
     const Art board = Art().box(trayBox);
     board.add(drawing("games/bridge/tray"));
-    board.add("A1", answer()).at(-84.5, 0);
-    board.add("A2", answer()).at(84.5, 0);
+    board.add("A1", answer()).at(-78.5, 0);
+    board.add("A2", answer()).at(78.5, 0);
     return board;
 }
 
-// Its origin at the left of its foot, where the mouse's nose comes to rest.
+// Its origin is where the mouse stops, a nose's length short of the wedge.
 Art cheese() {
     const Art wedge;
-    wedge.add(drawing("noto/cheese-wedge")).at(52, -40).height(90);
-    wedge.add(twinkle(50)).at(70, -70).scaled(0.5).decoration();
+    wedge.add(drawing("noto/cheese-wedge")).at(noseAhead + 48, -40).height(86);
+    wedge.add(twinkle(50)).at(noseAhead + 60, -70).scaled(0.5).decoration();
     return wedge;
 }
 
@@ -112,10 +114,10 @@ Art idle() {
     pose.add(part("scarfEnd")).with(sway(1, idleFrames, 6));
     pose.add(part("body")).with(breathe(1, idleFrames, 0.03));
     pose.add(part("foreLeg"));
+    pose.add(part("scarf"));
     pose.add(head(idleFrames, eyes(idleFrames, 44)))
         .at(neck)
         .rotation({{1, 0}, {15, -6}, {30, 0}, {45, 4}, {idleFrames, 0}});
-    pose.add(part("scarf"));
     return pose;
 }
 
@@ -131,8 +133,8 @@ Art run() {
         .rotation({{1, -12}, {mid / 2, 6}, {mid, -12}, {strideFrames, -12}});
     stride.add(part("body"));
     stride.add(part("foreLeg")).rotation(swingBack);
-    stride.add(head(strideFrames, part("eyeOpen"))).at(neck);
     stride.add(part("scarf"));
+    stride.add(head(strideFrames, part("eyeOpen"))).at(neck);
     const Art bounding(strideFrames);
     bounding.add(stride)
         .y({{1, 0},
@@ -166,6 +168,7 @@ Art eat() {
     const Art happy(mealFrames);
     happy.add(part("eyeOpen")).during(1, swallow);
     happy.add(part("eyeShut")).from(swallow + 1);
+    meal.add(part("scarf"));
     meal.add(head(mealFrames, happy, puff)).at(neck).y(nibble);
     meal.add(drawing("noto/cheese-wedge"))
         .at(8, -46)
@@ -173,7 +176,6 @@ Art eat() {
         .during(1, swallow)
         .scale({{1, 1}, {swallow - 2, 0.3}, {swallow, 0}});
     meal.add(part("foreLeg")).rotation({{1, -60}, {swallow, -60}, {swallow + 4, 0}}).y(nibble);
-    meal.add(part("scarf"));
     const Art hopping(mealFrames);
     hopping.add(meal).with(hop(swallow + 4, mealFrames - 2, 26));
     return hopping;
@@ -181,9 +183,9 @@ Art eat() {
 
 Art mouse() {
     const Art acts = Art(3).startsStopped().box(mouseBox);
-    acts.add("idle", idle()).on(1);
-    acts.add("run", run()).on(2);
-    acts.add("eat", eat()).on(3);
+    acts.add("idle", idle()).at(noseAhead, 0).on(1);
+    acts.add("run", run()).at(noseAhead, 0).on(2);
+    acts.add("eat", eat()).at(noseAhead, 0).on(3);
     return acts;
 }
 
@@ -225,7 +227,7 @@ Art feast() {
     for (int index = 0; index < 4; ++index) {
         const int first = 6 + 8 * index;
         show.add(drawing("noto/cheese-wedge"))
-            .at(-300 + 200 * index, 200)
+            .at(-300 + 200 * index, -170)
             .height(80)
             .from(first)
             .with(popIn(first, first + 8) + hop(first + 20, first + 40, 30));
@@ -233,21 +235,25 @@ Art feast() {
     return underConfetti(show);
 }
 
-// A bridge of red and blue planks, one gone, with the mouse waiting and the blue plank on its way.
+// The near half of a bridge of red and blue planks, one gone, with the mouse waiting and the blue
+// plank on its way.
 Art portrait() {
-    const Art picture;
-    picture.add(still(gorge()));
+    constexpr int gapAt = 4;
+    const Art view;
+    view.add(still(gorge()));
     const Art planks;
-    for (int place = 0; place < 6; ++place) {
+    for (int place = 0; place < plankCount; ++place) {
         planks
-            .add(place == 3 ? drawing("games/bridge/broken") : plank(looks[place % 2 == 0 ? 0 : 4]))
-            .at((place - 2.5) * plankWidth, 0);
+            .add(place == gapAt ? drawing("games/bridge/broken")
+                                : plank(looks[place % 2 == 0 ? 0 : 4]))
+            .at((place - (plankCount - 1) / 2.0) * plankWidth, 0);
     }
-    picture.add(planks).at(0, rowAt.y).scaled(0.85);
-    picture.add(still(idle())).at(-190, 30).scaled(0.9);
-    picture.add(cheese()).at(230, 30);
-    picture.add(plank(looks[4])).at(90, 175).turned(-12);
-    picture.add(hand()).at(110, 215).height(110);
+    view.add(planks).at(rowAt);
+    view.add(still(idle())).at(-plankCount * plankWidth / 2 + noseAhead, 30);
+    view.add(plank(looks[4])).at(10, 170).turned(-12);
+    view.add(hand()).at(30, 210).height(110);
+    const Art picture;
+    picture.add(view).at(130, 0);
     return picture;
 }
 
