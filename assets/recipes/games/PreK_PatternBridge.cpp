@@ -111,8 +111,8 @@ Art idle() {
     const Art pose(idleFrames);
     pose.add(part("tail")).with(sway(1, idleFrames, 12));
     pose.add(part("hindLeg"));
-    pose.add(part("scarfEnd")).with(sway(1, idleFrames, 6));
     pose.add(part("body")).with(breathe(1, idleFrames, 0.03));
+    pose.add(part("scarfEnd")).with(sway(1, idleFrames, 6));
     pose.add(part("foreLeg"));
     pose.add(part("scarf"));
     pose.add(head(idleFrames, eyes(idleFrames, 44)))
@@ -129,9 +129,9 @@ Art run() {
     const Keyframes swingBack{{1, 35}, {mid, -35}, {strideFrames, 35}};
     stride.add(part("tail")).rotation({{1, -10}, {mid, 8}, {strideFrames, -10}});
     stride.add(part("hindLeg")).rotation(swing);
+    stride.add(part("body"));
     stride.add(part("scarfEnd"))
         .rotation({{1, -12}, {mid / 2, 6}, {mid, -12}, {strideFrames, -12}});
-    stride.add(part("body"));
     stride.add(part("foreLeg")).rotation(swingBack);
     stride.add(part("scarf"));
     stride.add(head(strideFrames, part("eyeOpen"))).at(neck);
@@ -163,8 +163,8 @@ Art eat() {
     const Keyframes puff{{1, 1}, {swallow - 4, 1.4}, {swallow, 1.7}, {swallow + 4, 1}};
     meal.add(part("tail")).with(sway(1, mealFrames, 14));
     meal.add(part("hindLeg"));
-    meal.add(part("scarfEnd")).with(sway(1, mealFrames, 8));
     meal.add(part("body"));
+    meal.add(part("scarfEnd")).with(sway(1, mealFrames, 8));
     const Art happy(mealFrames);
     happy.add(part("eyeOpen")).during(1, swallow);
     happy.add(part("eyeShut")).from(swallow + 1);
