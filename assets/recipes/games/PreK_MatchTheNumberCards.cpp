@@ -14,26 +14,27 @@ enum State { rest = 1, picked = 2, matched = 3, missed = 4 };
 // Four cards of this width just fit a 4:3 screen.
 const Rect cardBox = Rect::centred(150, 0.2 * screenHeight);
 
-// Six pairs are dealt, so at least two of them share a hue.
-Hue hueFor(int number) {
-    constexpr Hue paints[] = {red, blue, orange, purple, pink};
-    return paints[number % std::size(paints)];
-}
+// The game draws one look for every card, so that the numeral is the only thing that tells two
+// cards apart.
+struct Look {
+    const char* name;
+    const Hue& hue;
+};
+const Look looks[] = {
+    {"bamboo", green}, {"leaves", blue}, {"gems", purple}, {"tiger", orange}, {"blossom", pink}};
 
-Art plaque(const std::string& look, int number) {
-    return drawing("games/pairs/plaque", hueFor(number), {{"look", look}});
+Art plaque(const Look& look) {
+    return drawing("games/pairs/plaque", look.hue, {{"look", look.name}});
 }
 
 // The numeral over as many berries, with a gap after the fifth.
-Art face(int number) {
+Art face(int number, const Hue& hue) {
     constexpr double step = 10.4, gap = 4;
     const Art both;
-    both.add(numeral(number, hueFor(number))).at(0, -8).height(80);
+    both.add(numeral(number, hue)).at(0, -8).height(80);
     const double first = -((number - 1) * step + (number > 5 ? gap : 0)) / 2;
     for (int berry = 0; berry < number; ++berry) {
-        both.add(dot(hueFor(number)))
-            .at(first + berry * step + (berry < 5 ? 0 : gap), 41)
-            .height(9.6);
+        both.add(dot(hue)).at(first + berry * step + (berry < 5 ? 0 : gap), 41).height(9.6);
     }
     return both;
 }
@@ -44,16 +45,19 @@ Art numberCard(int number) {
         {{Property::scaleX, {{rest, 1}, {picked, 1.1}, {missed, 1.1}, {missed + 6, 1}}},
          {Property::scaleY, {{rest, 1}, {picked, 1.1}, {missed, 1.1}, {missed + 6, 1}}}}};
     const Motion acting = lifted + shake(missed, frames - 3, 10);
-    const Art looks =
-        states({plaque("bamboo", number), plaque("leaves", number), plaque("gems", number),
-                plaque("tiger", number), plaque("blossom", number)});
+    std::vector<Art> faces;
+    for (const Look& look : looks) {
+        const Art front;
+        front.add(plaque(look));
+        front.add(face(number, look.hue));
+        faces.push_back(front);
+    }
 
     const Art card = Art(frames).startsStopped().restsAtEnd().box(cardBox);
     card.add(looping(drawing("games/pairs/picked-edge"), 30, pulse, 0.02))
         .during(picked, matched)
         .decoration();
-    card.add("frm", looks).with(acting);
-    card.add(face(number)).with(acting);
+    card.add("frm", states(faces)).with(acting);
     card.add(starBurst(28)).height(170).on(matched);
     return card;
 }
@@ -77,8 +81,8 @@ Art portrait() {
     picture.add(monster(Species::tok, Act::cheer, explorer())).at(0, 335).height(330);
     for (const int side : {-1, 1}) {
         const Art card;
-        card.add(plaque("blossom", 5));
-        card.add(face(5));
+        card.add(plaque(looks[4]));
+        card.add(face(5, looks[4].hue));
         picture.add(card).at(148 * side, -140).scaled(1.8).turned(7 * side);
     }
     return picture;
