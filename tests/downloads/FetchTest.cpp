@@ -135,6 +135,14 @@ TEST(Fetch, EachKindHasItsOwnPathsAndFolder) {
     }
 }
 
+// As the example server in the hosting guide answers.
+TEST(Fetch, AProbeSiteThatAnswersWithNoContentCountsAsAConnection) {
+    DownloadSession on;
+    on.server.on("/probe1", text("", 204));
+    on.download();
+    EXPECT_THAT(on.server.takeRequests(), ElementsAre("/probe1", selectorPath, mirrorZip));
+}
+
 TEST(Fetch, AProbeSiteThatFailedIsNeverAskedAgain) {
     DownloadSession on;
     on.server.on("/probe1", text("", 503));

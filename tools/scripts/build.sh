@@ -18,6 +18,12 @@ install_packages() {
     ((${#missing[@]})) || return 0
     echo "Installing what is missing: ${missing[*]}"
     if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "That needs administrator rights, and there is no sudo. As root, run" >&2
+            echo "  apt-get update && apt-get install --yes --no-install-recommends ${missing[*]}" >&2
+            echo "and then this again." >&2
+            return 1
+        fi
         echo "That needs administrator rights, so it goes through sudo."
         as_root=(sudo)
     fi
