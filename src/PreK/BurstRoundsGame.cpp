@@ -15,7 +15,6 @@ constexpr int framesAfterBurst = 5;
 constexpr double bottomRow = 0.75;  // of the screen's height
 constexpr double sunkY = 1.5;       // where the monster sinks to, in screen heights
 constexpr double liftedX = 0.54;    // of the screen's width, for the fourth monster
-constexpr double tapScale = 1.5;
 constexpr double arrowStep = 0.02, growthBelowFive = 0.2, arrowGrowthBelowFive = 0.05;
 
 constexpr Point faraway{10000, 10000};  // in `bg`, well off the screen

@@ -11,6 +11,8 @@ namespace vombu::PreK {
 // When all have burst a monster rises and celebrates; after the seventh round, confetti.
 class BurstRoundsGame : public Game {
 protected:
+    static constexpr double tapScale = 1.5;  // of a burst item, whatever its size before
+
     struct Rules {
         std::string_view prefix;  // of the items' names, before their numbers
         double itemStep;          // how much smaller the items are for each one beyond five

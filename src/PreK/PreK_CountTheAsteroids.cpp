@@ -45,7 +45,7 @@ private:
         const Clip number = item["balloon_num"];
         number.gotoAndStop(count);
         number.children().front().gotoAndStop(count);
-        item.setScale(1.5);
+        item.setScale(tapScale);
         item.gotoAndPlay(1);
     }
 

@@ -8,7 +8,6 @@ namespace {
 // bottom-most child, `Burst`.
 constexpr int idleEnd = 60, openFrame = 62;
 constexpr int whistleFrame = 24;  // of the transition
-constexpr double tapScale = 1.5;
 
 }  // namespace
 
