@@ -152,7 +152,7 @@ private:
     }
 
     // Colour A on the teeth at even places among the row's children and B on the odd ones; the
-    // trays holds A on the left and B on the right, whichever the gap needs.
+    // tray holds A on the left and B on the right, whichever the gap needs.
     void dealThePattern() {
         tiles = tray.childrenContaining("l");
         for (const Clip& tile : tiles) {

@@ -41,7 +41,7 @@ Point toothAt(int place) {
 }
 
 // In the scene of a crash: where the dino stands on the track, and the tree it walks into.
-constexpr double groundY = 150, treeX = 270, contactX = 84, startX = -1050;
+constexpr double groundY = 150, treeX = 236, contactX = 52, startX = -1050;
 
 Art sidePart(const std::string& part) {
     return drawing("games/dino/side#" + part, dinoHue);
@@ -274,7 +274,7 @@ Art dizzyStars(int first, int last, Point head) {
 Art bumpedTree(int frames, int hit) {
     const Art tree(frames);
     tree.add(drawing("scenery/oak", green))
-        .scaled(1.75)
+        .scaled(1.6)
         .rotation({{1, 0}, {hit, 0}, {hit + 3, 5}, {hit + 8, -4}, {hit + 13, 2}, {hit + 18, 0}});
     for (int leaf = 0; leaf < 4; ++leaf) {
         tree.add(drawing("noto/leaf-fluttering-in-wind"))
@@ -299,7 +299,7 @@ Art crash(Ride ride) {
     scene.add(bumpedTree(end, hit)).at(treeX, 0);
 
     // Rolls or walks in, bounces back off the trunk, and sits down with a bump.
-    const double lift = sits ? -4 : ride == Ride::skateboard ? -26 : 0;
+    const double lift = sits ? 14 : ride == Ride::skateboard ? -26 : 0;
     const Keyframes along{{1, startX},
                           {hit, contactX, Ease::linear},
                           {hit + 8, contactX - 70, Ease::quadOut},
