@@ -139,13 +139,13 @@ Art brush(bool held) {
     brush.add(hitArea(brushBox));
     brush.add(drawing("games/dino/brush"));
     if (held) {
-        brush.add("brushTip", Art().box({-62, -48, 50, 44}));
+        brush.add("brushTip", Art().box({-62, -46, 56, 48}));
         const Art froth = Art(16).startsStopped().restsAtEnd();
         froth.add(drawing("games/dino/foam#big")).during(2, 15).with(popIn(2, 6) + fadeOut(11, 15));
         froth.add(drawing("games/dino/foam#small"))
             .during(3, 15)
             .with(popIn(3, 7) + drifting(7, 15, -12) + fadeOut(12, 15));
-        brush.add("fogg", froth).at(-36, -36).decoration();
+        brush.add("fogg", froth).at(-30, -30).decoration();
     } else {
         brush.add(twinkle(40)).at(-40, -40).scaled(0.6).decoration();
     }
