@@ -45,29 +45,26 @@ struct Dino : GameSession {
         child.waitUntil([this] { return root["brush3"].listensFor(Pointer::press); });
     }
 
-    // Strokes over each of these teeth in turn with the brush held by a finger at `finger`.
-    void scrub(Point finger, const std::vector<int>& places, int strokes) {
-        const Point offset = middleOf(root["brush.brushTip"]) - finger;
+    // The finger takes the brush, or the brush that is coming, where it is.
+    void takeTheBrush(const Clip& brush) {
+        finger = *child.reach(brush);
+        child.press(finger);
+        offset = middleOf(root["brush.brushTip"]) - finger;
+    }
+    // The finger moves so that the brush's tip is there.
+    void brushAt(Point tip) {
+        finger = tip - offset;
+        child.move(finger);
+    }
+    // Strokes to and fro over each of these teeth in turn.
+    void scrub(const std::vector<int>& places, int strokes) {
         for (const int place : places) {
-            const Point over = middleOf(tooth(place)["inner1"]) - offset;
             for (int stroke = 0; stroke < strokes; ++stroke) {
-                finger = over + Point{stroke % 2 == 0 ? -4.0 : 4.0, 0};
-                child.move(finger);
+                brushAt(middleOf(tooth(place)["inner1"]) + Point{stroke % 2 == 0 ? -4.0 : 4.0, 0});
             }
         }
     }
-    void brushAllClean() {
-        waitForTheBrush();
-        const Point grip = *child.reach(root["brush3"]);
-        child.press(grip);
-        scrub(grip, {0, 1, 2, 3, 4, 5, 6}, 40);
-        child.release(grip);
-    }
-    void playRound() {
-        waitForTheTeeth();
-        child.drag(rightTile(), tooth(gap())["inner1"]);
-        brushAllClean();
-    }
+    Point finger, offset;
 };
 
 std::vector<int> framesOf(const Dino& game) {
@@ -117,34 +114,37 @@ TEST(ClumsyDinoPattern, FiveDinosGetTheirMissingToothBackAndAreBrushedClean) {
             EXPECT_EQ(child.timesHeard("wrong"), 4) << "the other tooth still answers";
         }
 
+        if (round == 2) {
+            child.wait(1s);
+            child.tap(game["brush3"]);
+            EXPECT_FALSE(game["brush"].visible()) << "not to be taken on its way in";
+        }
         game.waitForTheBrush();
         EXPECT_EQ(child.timesHeard("Brushing Time!"), 1);
         EXPECT_EQ(game["tapHandBrush"].visible(), round == 1) << "the hint is for the first dino";
         EXPECT_FALSE(game["imagePanel"].visible()) << "no cloud while the brush is used";
-        const Point grip = *child.reach(game["brush3"]);
-        child.press(grip);
+        game.takeTheBrush(game["brush3"]);
         EXPECT_FALSE(game["tapHandBrush"].visible());
         EXPECT_TRUE(game["brush"].visible());
         if (round == 1) {
             // A stroke between two teeth fades both; what is left is kept across a release.
-            const Point between =
-                (middleOf(game.tooth(0)["inner1"]) + middleOf(game.tooth(1)["inner1"])) * 0.5;
-            const Point offset = middleOf(game["brush.brushTip"]) - grip;
-            child.move(between - offset);
-            EXPECT_EQ(framesOf(game).front(), game.tile(1).currentFrame())
-                << "one stroke cleans nothing";
+            game.brushAt((middleOf(game.tooth(0)["inner1"]) + middleOf(game.tooth(1)["inner1"])) *
+                         0.5);
+            EXPECT_EQ(framesOf(game).front(), game.tile(1).currentFrame());
             EXPECT_LT(game.tooth(0)["n"].alpha(), 1);
             EXPECT_LT(game.tooth(1)["n"].alpha(), 1);
-            game.scrub(between - offset, {2}, 40);
-            EXPECT_EQ(game.tooth(2).currentFrame(), cleanFrame);
-            child.release(grip);
+            // 0.025 at a stroke, down to 0.2.
+            game.scrub({2}, 31);
+            EXPECT_NE(game.tooth(2).currentFrame(), cleanFrame);
+            game.scrub({2}, 1);
+            EXPECT_EQ(game.tooth(2).currentFrame(), cleanFrame) << "the 32nd stroke cleans it";
+            child.release(game.finger);
             EXPECT_EQ(game["brush"].position(), Point(640, 360)) << "back to the middle";
             EXPECT_LT(game.tooth(0)["n"].alpha(), 1);
-            const Point again = *child.reach(game["brush"]);
-            child.press(again);
-            game.scrub(again, {0, 1, 3, 4, 5, 6}, 40);
+            game.takeTheBrush(game["brush"]);
+            game.scrub({0, 1, 3, 4, 5, 6}, 40);
         } else {
-            game.scrub(grip, {0, 1, 2, 3, 4, 5, 6}, 40);
+            game.scrub({0, 1, 2, 3, 4, 5, 6}, 40);
         }
         EXPECT_EQ(framesOf(game), std::vector<int>(toothCount, cleanFrame));
         EXPECT_EQ(child.timesHeard("Amazing!"), 1);
