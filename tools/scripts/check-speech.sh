@@ -15,6 +15,13 @@ root=$(dirname "$(readlink -f "$0")")/../..
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The dictionary, with the words of the app's phrases that it lacks, as the voice says them.
+dictionary=$work/words.dict
+{
+    cat $model/cmudict-en-us.dict
+    echo "dinos D AY N OW Z"
+} >"$dictionary"
+
 # "Good Job!_Zarrow.mp3" is "good job", and "7_Zarrow.mp3" is "seven".
 phrase_of() {
     local name=${1##*/} word words phrase=()
@@ -57,14 +64,14 @@ write_grammar() {
         NR == FNR { known[$1]; next }
         { for (i = 1; i <= NF; i++) if (!($i in known)) next }
         { print (offered++ ? "| " : "") $0 }
-        END { print ";" }' $model/cmudict-en-us.dict - >"$work/phrases.gram"
+        END { print ";" }' "$dictionary" - >"$work/phrases.gram"
 }
 
 # The model takes the speaker's timbre from each recording alone, and one word is too little for
 # that. "live" has it learn from one recording to the next.
 recognise() {
     sed 's/^-cmn .*/-cmn live/' $model/en-us/feat.params >"$work/feat.params"
-    pocketsphinx_batch -hmm $model/en-us -dict $model/cmudict-en-us.dict -jsgf "$work/phrases.gram" \
+    pocketsphinx_batch -hmm $model/en-us -dict "$dictionary" -jsgf "$work/phrases.gram" \
         -adcin yes -cepdir "$work" -cepext .raw -ctl <(cut -f 1 "$work/expected.txt") \
         -featparams "$work/feat.params" -dither yes -seed 1 -remove_silence no -bestpath no \
         -hyp "$work/heard.txt" -logfn "$work/log.txt" || { tail "$work/log.txt" >&2 && exit 1; }
