@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "PreK/Registry.hpp"
 #include "common/Sounds.hpp"
 #include "shell/ClipFiles.hpp"
@@ -16,6 +19,46 @@ TEST(ShippedMenu, ListsEveryGameOnce) {
     }
     for (const auto& [name, factory] : PreK::registry()) registered.push_back(name);
     EXPECT_THAT(listed, testing::UnorderedElementsAreArray(registered));
+}
+
+// The plan's table: for each band, its rows of items separated by semicolons, five to a row, with
+// the games' names given without "PreK_" and other names in backticks.
+std::vector<std::tuple<std::size_t, int, double, std::string>> plannedPlaces() {
+    constexpr double columns[] = {0.150, 0.325, 0.500, 0.675, 0.850};
+    std::ifstream plan(VOMBU_MENU_PLAN);
+    std::vector<std::tuple<std::size_t, int, double, std::string>> places;
+    for (std::string line; std::getline(plan, line);) {
+        std::vector<std::string> cells;
+        for (std::stringstream row(line); std::getline(row, cells.emplace_back(), '|');) {
+        }
+        if (cells.size() < 6 || cells[1].empty() || !std::isdigit(cells[1][1])) continue;
+        const std::size_t band = std::stoul(cells[1]);
+        std::stringstream rows(cells[4]);
+        for (auto [rowText, row] = std::pair{std::string(), 0}; std::getline(rows, rowText, ';');
+             ++row) {
+            std::stringstream names(rowText);
+            for (auto [name, column] = std::pair{std::string(), 0}; std::getline(names, name, ',');
+                 ++column) {
+                std::erase_if(name, [](char c) { return c == ' '; });
+                const bool literal = name.starts_with('`');
+                std::erase(name, '`');
+                places.emplace_back(band, row, columns[column], literal ? name : "PreK_" + name);
+            }
+        }
+    }
+    return places;
+}
+
+TEST(ShippedMenu, PutsEveryItemOfThePlanInItsPlaceAndNothingElse) {
+    const auto planned = plannedPlaces();
+    ASSERT_EQ(planned.size(), 63u) << "sixty games and three rhymes";
+    std::vector<std::tuple<std::size_t, int, double, std::string>> shipped;
+    for (const shell::MenuItem& item : shippedMenu().items) {
+        if (!item.clickDisabled()) {
+            shipped.emplace_back(item.belowlogo, item.row, item.column, item.openfile);
+        }
+    }
+    EXPECT_THAT(shipped, testing::UnorderedElementsAreArray(planned));
 }
 
 TEST(ShippedMenu, ComesAfterAnIntroThatCountsAloud) {
