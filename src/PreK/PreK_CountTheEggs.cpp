@@ -1,4 +1,5 @@
 #include "PreK/CountingWalkGame.hpp"
+#include "PreK/CountingWalks.hpp"
 #include "common/Clips.hpp"
 
 namespace vombu::PreK {
@@ -31,15 +32,7 @@ bool isGroupEgg(const Clip& egg) {
 class PreK_CountTheEggs final : public CountingWalkGame {
 public:
     explicit PreK_CountTheEggs(Stage& stage)
-        : CountingWalkGame(stage, {.walk = {.speed = 13,
-                                            .entryFrequency = 2,
-                                            .upperRow = 165,
-                                            .secondJoin = 0.998,
-                                            .thirdJoin = 1.989,
-                                            .joinOverlap = 0,
-                                            .wrapShare = 0.99,
-                                            .centredTiles = false,
-                                            .passedShare = 1},
+        : CountingWalkGame(stage, {.walk = walks::springWood,
                                    .growthDelay = 300ms,
                                    .numberAcross = 1.0 / 4,
                                    .endsWithTheCheer = false}) {}

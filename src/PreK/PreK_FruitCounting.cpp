@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "PreK/CountingWalkGame.hpp"
+#include "PreK/CountingWalks.hpp"
 #include "common/Clips.hpp"
 
 namespace vombu::PreK {
@@ -31,16 +32,7 @@ constexpr auto flightTime = 1s;
 class PreK_FruitCounting final : public CountingWalkGame {
 public:
     explicit PreK_FruitCounting(Stage& stage)
-        : CountingWalkGame(stage, {.walk = {.speed = 15.6,
-                                            .entryFrequency = 2,
-                                            .upperRow = 165,
-                                            .secondJoin = 0.99,
-                                            .thirdJoin = 1.95,
-                                            .joinOverlap = 2,
-                                            .wrapShare = 1,
-                                            .centredTiles = false,
-                                            .passedShare = 1,
-                                            .lapsFromTheStart = false},
+        : CountingWalkGame(stage, {.walk = walks::orchard,
                                    .growthDelay = 200ms,
                                    .numberAcross = 0,
                                    .endsWithTheCheer = true}) {}

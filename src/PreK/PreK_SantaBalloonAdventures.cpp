@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "PreK/CountingWalkGame.hpp"
+#include "PreK/CountingWalks.hpp"
 #include "common/Clips.hpp"
 
 namespace vombu::PreK {
@@ -60,15 +61,7 @@ std::string burstName(const std::string& balloon) {
 class PreK_SantaBalloonAdventures final : public CountingWalkGame {
 public:
     explicit PreK_SantaBalloonAdventures(Stage& stage)
-        : CountingWalkGame(stage, {.walk = {.speed = 10,
-                                            .entryFrequency = 3,
-                                            .upperRow = 160,
-                                            .secondJoin = 1,
-                                            .thirdJoin = 2,
-                                            .joinOverlap = 2,
-                                            .wrapShare = 1,
-                                            .centredTiles = true,
-                                            .passedShare = 1.0 / 2},
+        : CountingWalkGame(stage, {.walk = walks::snowyLane,
                                    .growthDelay = 0ms,
                                    .numberAcross = 0,
                                    .endsWithTheCheer = false,

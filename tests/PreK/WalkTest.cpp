@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "PreK/CountingWalks.hpp"
 #include "support/Sketch.hpp"
 
 namespace vombu::PreK {
@@ -11,35 +12,10 @@ namespace {
 
 using namespace art;
 
-// The walks' own settings, but for the rows and the items' size, which do not matter here.
-const Walk::Settings eggs{.speed = 13,
-                          .entryFrequency = 2,
-                          .upperRow = 165,
-                          .secondJoin = 0.998,
-                          .thirdJoin = 1.989,
-                          .joinOverlap = 0,
-                          .wrapShare = 0.99,
-                          .centredTiles = false,
-                          .passedShare = 1};
-const Walk::Settings fruit{.speed = 15.6,
-                           .entryFrequency = 2,
-                           .upperRow = 165,
-                           .secondJoin = 0.99,
-                           .thirdJoin = 1.95,
-                           .joinOverlap = 2,
-                           .wrapShare = 1,
-                           .centredTiles = false,
-                           .passedShare = 1,
-                           .lapsFromTheStart = false};
-const Walk::Settings balloons{.speed = 10,
-                              .entryFrequency = 3,
-                              .upperRow = 160,
-                              .secondJoin = 1,
-                              .thirdJoin = 2,
-                              .joinOverlap = 2,
-                              .wrapShare = 1,
-                              .centredTiles = true,
-                              .passedShare = 0.5};
+// The walks of the games themselves; the rows and the items' size do not matter here.
+constexpr const Walk::Settings& eggs = walks::springWood;
+constexpr const Walk::Settings& fruit = walks::orchard;
+constexpr const Walk::Settings& balloons = walks::snowyLane;
 
 // Three tiles with their origins at their top-left corners, and items 60 across about their
 // middles.
