@@ -40,18 +40,43 @@ TEST(CountTheAsteroids, SevenRoundsCountFourToTenEachOnce) {
     EXPECT_FALSE(game["bg.confity"].visible());
 }
 
-TEST(CountTheAsteroids, TwoQuickBurstsShowOneAndTwoButBothSayTwo) {
-    Rounds game;
+// What the burst games share. Each shows the count on a clip of its own within the item that burst.
+struct Counting {
+    const char* game;
+    const char* prefix;
+    Clip (*countOf)(const Clip& item);
+};
+
+struct BurstRounds : testing::TestWithParam<Counting> {};
+
+TEST_P(BurstRounds, TwoQuickBurstsShowOneAndTwoButBothSayTwo) {
+    const Counting& counting = GetParam();
+    BurstRoundsSession game(counting.game, counting.prefix);
+    const auto shownCount = [&](int number) {
+        const Clip count = counting.countOf(game.item(number));
+        return count ? count.currentFrame() : 0;
+    };
     game.waitForRound();
     game.child.forgetSounds();
     game.child.tap(game.item(1));
     game.child.tap(game.item(2));
-    EXPECT_EQ(game.shownCount(1), 1);
-    EXPECT_EQ(game.shownCount(2), 2);
+    EXPECT_EQ(shownCount(1), 1);
+    EXPECT_EQ(shownCount(2), 2);
     game.child.wait(500ms);
     EXPECT_EQ(game.child.timesHeard("2"), 2);
     EXPECT_EQ(game.child.timesHeard("1"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , BurstRounds,
+    testing::Values(Counting{"PreK_CountTheAsteroids", "asteroid_",
+                             [](const Clip& item) { return item["balloon_num"]; }},
+                    Counting{
+                        "PreK_CountTheBalloons", "balloon_",
+                        [](const Clip& item) { return item.children().front()["balloon_num"]; }},
+                    Counting{"PreK_CountTheCandies", "Candie_",
+                             [](const Clip& item) { return item.find("Burst.balloon_num"); }}),
+    [](const auto& info) { return std::string(info.param.game).substr(5); });
 
 TEST(CountTheAsteroids, TheHintWaitsASecondAndATapPutsItOff) {
     Rounds game;

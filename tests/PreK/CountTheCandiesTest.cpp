@@ -96,19 +96,6 @@ TEST(CountTheCandies, AnUntappedCandyKeepsIdlingAndATappedOneOpens) {
     EXPECT_EQ(game.candy(2)["Burst"].scaleX(), 0) << "and its burst has shrunk away";
 }
 
-TEST(CountTheCandies, TwoQuickBurstsShowOneAndTwoButBothSayTwo) {
-    Candies game;
-    game.waitForRound();
-    game.child.forgetSounds();
-    game.child.tap(game.candy(1));
-    game.child.tap(game.candy(2));
-    EXPECT_EQ(game.shownCount(1), 1);
-    EXPECT_EQ(game.shownCount(2), 2);
-    game.child.wait(500ms);
-    EXPECT_EQ(game.child.timesHeard("2"), 2);
-    EXPECT_EQ(game.child.timesHeard("1"), 0);
-}
-
 TEST(CountTheCandies, HomeDuringTheCurtainLeavesNothingRunning) {
     Candies game;
     game.waitForRound();
