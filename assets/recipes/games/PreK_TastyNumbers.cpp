@@ -84,7 +84,7 @@ Art monsters() {
 Art portrait() {
     const Art picture;
     picture.add(places::still("riverbank"));
-    picture.add(puzzlefeed::table(red)).at(0, 230).scaled(1.1);
+    picture.add(puzzlefeed::table(blue)).at(0, 230).scaled(1.1);
     picture.add(still(monster(Species::momo, Act::openMouth))).at(-130, 170).height(300);
     const std::vector<jigsaw::Piece> pieces = jigsaw::inFour(3);
     for (std::size_t index = 0; index < pieces.size(); ++index) {
@@ -102,7 +102,7 @@ Art portrait() {
 void PreK_TastyNumbers(Studio& studio) {
     const Art clip;
     clip.add("bg", places::riverbank());
-    clip.add("table", puzzlefeed::table(red));
+    clip.add("table", puzzlefeed::table(blue));
     clip.add("Monsters", monsters());
     clip.add("Numbers", numbers());
     clip.add("conf", confetti(120).startsStopped());
