@@ -20,7 +20,7 @@ constexpr auto sinkTime = 1500ms;
 
 // The two families of the load and of the tray, found by these words in their names. A place
 // carries its cargo in an inner clip named like its family.
-constexpr std::array<std::string, 2> families = {"red", "blue"};
+constexpr std::array<std::string_view, 2> families = {"red", "blue"};
 
 }  // namespace
 
