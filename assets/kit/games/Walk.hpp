@@ -22,7 +22,7 @@ struct Scenery {
 };
 
 // "spring-wood": a riverside path through a spring wood, from 560 to 630 with the walker's feet at
-// 595. "orchard": a farm lane through a summer orchard, from 500 to 584 with the feet at 540.
+// 595. "orchard": a farm lane through an orchard at harvest, from 500 to 584 with the feet at 540.
 // "christmas-eve": a snowy lane through a fir wood at dusk, from 575 to 635 with the feet at 600,
 // under a sky kept pale for what floats across it.
 // "seaside": a promenade along the sea wall, from 480 to 596 with the feet at 550, its far view the
