@@ -51,7 +51,7 @@ void FlowerSortingGame::setGame() {
     color2 = drawOtherThan(color1, 1, kindCount);
 
     // The loop starts from its beginning at every deal.
-    const File loop = musicFile / ("Bg" + std::to_string(bgLoop) + ".mp3");
+    const File loop = loopSound(musicFile, bgLoop);
     scope.loadSound(loop, [this, loop] { bg = scope.loop(loop); });
     loadSounds({spokenFile(musicFile, rules.prompt), spokenFile(musicFile, rules.words[color1 - 1]),
                 spokenFile(musicFile, rules.words[color2 - 1])});

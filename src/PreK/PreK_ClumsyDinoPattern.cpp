@@ -44,8 +44,6 @@ private:
         playDinoFallingAnimation();
     }
 
-    File ownFile(std::string_view name) const { return musicFile / (std::string(name) + ".mp3"); }
-
     // The crash that opens every round. Any dino may come, the same one twice running too.
     void playDinoFallingAnimation() {
         _mainMc.gotoAndStop(crashFrame);

@@ -38,14 +38,12 @@ private:
         layOutOverlay(_mainMc["ani2"], animationHeight);
         layOutOverlay(_mainMc["ani1"], animationHeight);
         loop_bg(bgLoop);
-        loadSounds({playsFrom("Fix the broken bridge"), effectFile("Sfx/Sfx pick"),
+        loadSounds({ownFile("Fix the broken bridge"), effectFile("Sfx/Sfx pick"),
                     effectFile("Sfx/SfxComputerError3"), effectFile("Sfx/SfxWindChime1"),
                     effectFile("animals/MouseSqueaks2"), effectFile("eating/EatingSwallowing1"),
                     effectFile("emotions/Cheerkids1")});
         start();
     }
-
-    File playsFrom(std::string_view name) const { return musicFile / (std::string(name) + ".mp3"); }
 
     void start() {
         count = 0;
