@@ -77,8 +77,7 @@ void FlowerSortingGame::setGame() {
         for (const Clip& thing : butterflies) takeInput(thing);
     }
 
-    placing(activity, _width / 2, _height / 2);
-    scalingheight(activity, activityHeight);
+    fillScreen(activity, activityHeight);
 
     for (std::size_t place = 0; const Clip& thing : butterflies) {
         const bool firstKind = place++ < thingCount / 2;
@@ -90,10 +89,7 @@ void FlowerSortingGame::setGame() {
 
     setWaypoints();
 
-    confetti.gotoAndStop(1);
-    scalingheight(confetti, confettiHeight);
-    placing(confetti, _width / 2, _height / 2);
-    confetti.hide();
+    layOutOverlay(confetti, confettiHeight);
 
     flyAway();
 }
@@ -222,8 +218,7 @@ void FlowerSortingGame::startConfetti() {
 void FlowerSortingGame::leafLoad() {
     roundEnd.stop();
     butterflies.clear();
-    scalingheight(leafAni, leavesHeight);
-    placing(leafAni, _width / 2, _height / 2);
+    fillScreen(leafAni, leavesHeight);
     if (rules.raisesLeaves) raiseUnderTop(leafAni);
     leafAni.show();
     if (mainGameCount == rounds) _homeBtn.hide();

@@ -57,8 +57,7 @@ private:
         dino.gotoAndStop(d);
         innerDino = dino["innerDino"];
         innerDino.gotoAndStop(1);
-        scalingheight(scene, sceneHeight);
-        placing(scene, _width / 2, _height / 2);
+        fillScreen(scene, sceneHeight);
         dino.setPosition(scene["dinoHitArea"].position());
         innerDino.play();
         vehicle = scope.loop(ownFile(crash.vehicle));
@@ -78,22 +77,17 @@ private:
         _mainMc.gotoAndStop(playFrame);
         const Clip scene = _mainMc["mainMovieClip"];
         scene.gotoAndStop(1);
-        scalingheight(scene, sceneHeight);
-        placing(scene, _width / 2, _height / 2);
+        fillScreen(scene, sceneHeight);
         face = _mainMc["dino"];
-        scalingheight(face, faceHeight);
-        placing(face, _width / 2, _height / 2);
+        fillScreen(face, faceHeight);
         tray = _mainMc["panel"];
         scalingheight(tray, trayHeight);
         cloud = _mainMc["imagePanel"];
         scalingheight(cloud, cloudHeight);
         placing(cloud, _width + cloud.width(), cloudY * _height);
-        const Clip victory = _mainMc["victory"];
-        scalingheight(victory, sceneHeight);
-        placing(victory, _width / 2, _height / 2);
+        fillScreen(_mainMc["victory"], sceneHeight);
         const Clip animation = _mainMc["Animation"];
-        scalingheight(animation, animationHeight);
-        placing(animation, _width / 2, _height / 2);
+        fillScreen(animation, animationHeight);
         rewindAndHide(animation);
         for (const char* name : {"brush", "brush3", "tapHandBrush"}) {
             scalingheight(_mainMc[name], brushHeight);
