@@ -15,7 +15,7 @@ constexpr int gapFrame = 9;                   // of a tooth; 4 to 8 are its colo
 constexpr double sceneHeight = 1.01, faceHeight = 1.0, trayHeight = 0.175, cloudHeight = 0.38,
                  cloudY = 0.30, animationHeight = 1.1, brushHeight = 0.15;
 
-constexpr Millis trayRise = 1000ms, cloudSlide = 2000ms, cloudHold = 2500ms;
+constexpr Millis trayRise = 1000ms, cloudSlide = 2000ms, cloudHold = 2500ms, faceLeaves = 500ms;
 constexpr int cloudAwayMin = 3000, cloudAwayMax = 4500;  // ms
 
 // How each dino comes to grief: frames of its `innerDino`, and the sound it makes on the way.
@@ -224,7 +224,7 @@ private:
 
     void dinoLeaves() {
         playOwn("clumsydinoexit");
-        scope.tween(face, 500ms).x(-(_width / 4 + face.width() / 4)).then([this] {
+        scope.tween(face, faceLeaves).x(-(_width / 4 + face.width() / 4)).then([this] {
             const Clip scene = _mainMc["mainMovieClip"];
             scene.gotoAndPlay(2);
             scope.atLastFrame(scene, [this, scene] {

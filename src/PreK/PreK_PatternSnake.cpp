@@ -100,7 +100,8 @@ private:
         slitherIn();
     }
 
-    // Alternation first; then AAB when B's frame is even, ABB when it is odd.
+    // At the segment numbered `position`, 1 to 6 from the tail: alternation first; then AAB when
+    // B's frame is even, ABB when it is odd.
     int colourAt(int position, int a, int b) const {
         if (activity < alternatingRounds) return position % 2 == 0 ? a : b;
         if (b % 2 == 0) return position % 3 == 0 ? b : a;
