@@ -9,8 +9,8 @@ constexpr int rounds = 3;
 constexpr int bgLoop = 1;
 
 // Of the screen's height.
-constexpr double homeHeight = 0.12, activityHeight = 1.01, sparkleHeight = 0.4,
-                 confettiHeight = 1.2, leavesHeight = 1.6;
+constexpr double activityHeight = 1.01, sparkleHeight = 0.4, confettiHeight = 1.2,
+                 leavesHeight = 1.6;
 constexpr double spawnBeyondEdge = 50;  // pixels
 
 // Of the clips' timelines.
@@ -39,7 +39,6 @@ void FlowerSortingGame::begin() {
 
 void FlowerSortingGame::setGame() {
     ++mainGameCount;
-    scalingheight(_homeBtn, homeHeight);
     dealing();
     watch.start();
     loadSounds({effectFile("Sfx/SfxWindChime4"), effectFile("Sfx/Sfx pick"),
