@@ -9,8 +9,8 @@ constexpr int rounds = 3;
 constexpr int bgLoop = 1;
 
 // Of the screen's height.
-constexpr double homeHeight = 0.12, activityHeight = 1.01, sparkleHeight = 0.4,
-                 confettiHeight = 1.2, leavesHeight = 1.6;
+constexpr double activityHeight = 1.01, sparkleHeight = 0.4, confettiHeight = 1.2,
+                 leavesHeight = 1.6;
 constexpr double spawnBeyondEdge = 50;  // pixels
 
 // Of the clips' timelines.
@@ -39,7 +39,6 @@ void FlowerSortingGame::begin() {
 
 void FlowerSortingGame::setGame() {
     ++mainGameCount;
-    scalingheight(_homeBtn, homeHeight);
     dealing();
     watch.start();
     loadSounds({effectFile("Sfx/SfxWindChime4"), effectFile("Sfx/Sfx pick"),
@@ -51,7 +50,7 @@ void FlowerSortingGame::setGame() {
     color2 = drawOtherThan(color1, 1, kindCount);
 
     // The loop starts from its beginning at every deal.
-    const File loop = musicFile / ("Bg" + std::to_string(bgLoop) + ".mp3");
+    const File loop = loopSound(musicFile, bgLoop);
     scope.loadSound(loop, [this, loop] { bg = scope.loop(loop); });
     loadSounds({spokenFile(musicFile, rules.prompt), spokenFile(musicFile, rules.words[color1 - 1]),
                 spokenFile(musicFile, rules.words[color2 - 1])});
@@ -77,8 +76,7 @@ void FlowerSortingGame::setGame() {
         for (const Clip& thing : butterflies) takeInput(thing);
     }
 
-    placing(activity, _width / 2, _height / 2);
-    scalingheight(activity, activityHeight);
+    fillScreen(activity, activityHeight);
 
     for (std::size_t place = 0; const Clip& thing : butterflies) {
         const bool firstKind = place++ < thingCount / 2;
@@ -90,10 +88,7 @@ void FlowerSortingGame::setGame() {
 
     setWaypoints();
 
-    confetti.gotoAndStop(1);
-    scalingheight(confetti, confettiHeight);
-    placing(confetti, _width / 2, _height / 2);
-    confetti.hide();
+    layOutOverlay(confetti, confettiHeight);
 
     flyAway();
 }
@@ -222,8 +217,7 @@ void FlowerSortingGame::startConfetti() {
 void FlowerSortingGame::leafLoad() {
     roundEnd.stop();
     butterflies.clear();
-    scalingheight(leafAni, leavesHeight);
-    placing(leafAni, _width / 2, _height / 2);
+    fillScreen(leafAni, leavesHeight);
     if (rules.raisesLeaves) raiseUnderTop(leafAni);
     leafAni.show();
     if (mainGameCount == rounds) _homeBtn.hide();

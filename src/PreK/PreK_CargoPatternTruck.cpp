@@ -8,6 +8,8 @@ namespace {
 
 constexpr int trucksToFinish = 5;
 constexpr int kindCount = 10;  // the frames of every piece and of every place's cargo
+constexpr int cargoFrame = 1, emptyFrame = 2;     // of a place
+constexpr int drivingFrame = 1, parkedFrame = 2;  // of the truck's `changeFrame`
 
 // Of the screen's width, and of its height.
 constexpr double comingX = 1.5, goneX = -0.5;
@@ -58,13 +60,13 @@ private:
     // A place shows its family's cargo.
     void load(const Clip& place) const {
         const int family = familyOf(place);
-        place.gotoAndStop(1);
+        place.gotoAndStop(cargoFrame);
         place[families.at(family)].gotoAndStop(counter.at(family));
     }
 
     void setUpTruck() {
         placing(vehicle, comingX * _width, truckY * _height);
-        changeFrame().gotoAndStop(1);
+        changeFrame().gotoAndStop(drivingFrame);
 
         gapFamily = randomRange(1, 2) - 1;
         counter[0] = randomRange(1, kindCount);
@@ -74,13 +76,13 @@ private:
             for (const Clip& place : places) load(place);
             if (family != gapFamily) continue;
             gap = ShuffleArray(places).front();
-            gap.gotoAndStop(2);
+            gap.gotoAndStop(emptyFrame);
         }
         scope.tween(vehicle, entranceTime).x(_width / 2).then([this] { truckInCentre(); });
     }
 
     void truckInCentre() {
-        changeFrame().gotoAndStop(2);
+        changeFrame().gotoAndStop(parkedFrame);
         for (const int family : {0, 1}) {
             for (const Clip& piece : pieces(family)) {
                 piece.gotoAndStop(counter.at(family));
@@ -112,7 +114,7 @@ private:
         wrongSndChan.stop();
         ++Counter;
         hornChan = soundHorn();
-        changeFrame().gotoAndStop(1);
+        changeFrame().gotoAndStop(drivingFrame);
         scope.tween(vehicle, departureTime).x(goneX * _width).then([this] { recall_fn(); });
         scope.tween(tray, sinkTime).y(trayLowY * _height);
     }

@@ -15,7 +15,7 @@ constexpr int gapFrame = 9;                   // of a tooth; 4 to 8 are its colo
 constexpr double sceneHeight = 1.01, faceHeight = 1.0, trayHeight = 0.175, cloudHeight = 0.38,
                  cloudY = 0.30, animationHeight = 1.1, brushHeight = 0.15;
 
-constexpr Millis trayRise = 1000ms, cloudSlide = 2000ms, cloudHold = 2500ms;
+constexpr Millis trayRise = 1000ms, cloudSlide = 2000ms, cloudHold = 2500ms, faceLeaves = 500ms;
 constexpr int cloudAwayMin = 3000, cloudAwayMax = 4500;  // ms
 
 // How each dino comes to grief: frames of its `innerDino`, and the sound it makes on the way.
@@ -44,8 +44,6 @@ private:
         playDinoFallingAnimation();
     }
 
-    File ownFile(std::string_view name) const { return musicFile / (std::string(name) + ".mp3"); }
-
     // The crash that opens every round. Any dino may come, the same one twice running too.
     void playDinoFallingAnimation() {
         _mainMc.gotoAndStop(crashFrame);
@@ -59,8 +57,7 @@ private:
         dino.gotoAndStop(d);
         innerDino = dino["innerDino"];
         innerDino.gotoAndStop(1);
-        scalingheight(scene, sceneHeight);
-        placing(scene, _width / 2, _height / 2);
+        fillScreen(scene, sceneHeight);
         dino.setPosition(scene["dinoHitArea"].position());
         innerDino.play();
         vehicle = scope.loop(ownFile(crash.vehicle));
@@ -80,22 +77,17 @@ private:
         _mainMc.gotoAndStop(playFrame);
         const Clip scene = _mainMc["mainMovieClip"];
         scene.gotoAndStop(1);
-        scalingheight(scene, sceneHeight);
-        placing(scene, _width / 2, _height / 2);
+        fillScreen(scene, sceneHeight);
         face = _mainMc["dino"];
-        scalingheight(face, faceHeight);
-        placing(face, _width / 2, _height / 2);
+        fillScreen(face, faceHeight);
         tray = _mainMc["panel"];
         scalingheight(tray, trayHeight);
         cloud = _mainMc["imagePanel"];
         scalingheight(cloud, cloudHeight);
         placing(cloud, _width + cloud.width(), cloudY * _height);
-        const Clip victory = _mainMc["victory"];
-        scalingheight(victory, sceneHeight);
-        placing(victory, _width / 2, _height / 2);
+        fillScreen(_mainMc["victory"], sceneHeight);
         const Clip animation = _mainMc["Animation"];
-        scalingheight(animation, animationHeight);
-        placing(animation, _width / 2, _height / 2);
+        fillScreen(animation, animationHeight);
         rewindAndHide(animation);
         for (const char* name : {"brush", "brush3", "tapHandBrush"}) {
             scalingheight(_mainMc[name], brushHeight);
@@ -232,7 +224,7 @@ private:
 
     void dinoLeaves() {
         playOwn("clumsydinoexit");
-        scope.tween(face, 500ms).x(-(_width / 4 + face.width() / 4)).then([this] {
+        scope.tween(face, faceLeaves).x(-(_width / 4 + face.width() / 4)).then([this] {
             const Clip scene = _mainMc["mainMovieClip"];
             scene.gotoAndPlay(2);
             scope.atLastFrame(scene, [this, scene] {

@@ -12,6 +12,9 @@ constexpr int eatingSoundFrame = 6;
 // Of the screen's height.
 constexpr double sceneHeight = 1.01, mouseHeight = 0.218, animationHeight = 1.1;
 constexpr double speedPerFrame = 0.014;
+// Where the scene and the filler meet, as a share of the scene's width from its middle: a
+// hundredth short of its edge, so that the two lap over each other.
+constexpr double fillerJoin = 0.49;
 
 // In the units of the bridge scene's art.
 constexpr double trayTop = 173, pairSpan = 130, pairGap = 85;
@@ -38,14 +41,12 @@ private:
         layOutOverlay(_mainMc["ani2"], animationHeight);
         layOutOverlay(_mainMc["ani1"], animationHeight);
         loop_bg(bgLoop);
-        loadSounds({playsFrom("Fix the broken bridge"), effectFile("Sfx/Sfx pick"),
+        loadSounds({ownFile("Fix the broken bridge"), effectFile("Sfx/Sfx pick"),
                     effectFile("Sfx/SfxComputerError3"), effectFile("Sfx/SfxWindChime1"),
                     effectFile("animals/MouseSqueaks2"), effectFile("eating/EatingSwallowing1"),
                     effectFile("emotions/Cheerkids1")});
         start();
     }
-
-    File playsFrom(std::string_view name) const { return musicFile / (std::string(name) + ".mp3"); }
 
     void start() {
         count = 0;
@@ -64,9 +65,8 @@ private:
         playGame();
     }
 
-    // The filler laps over the scene's right edge by a hundredth of its width.
     void placeFillerAfterScene() const {
-        placing(tempBg, scene.x() + 0.49 * scene.width() + tempBg.width() / 2, _height / 2);
+        placing(tempBg, scene.x() + fillerJoin * scene.width() + tempBg.width() / 2, _height / 2);
     }
 
     void act(Act which) const {
@@ -233,7 +233,7 @@ private:
         scene.setX(scene.x() - 2 * speed);
         tempBg.setX(tempBg.x() - 2 * speed);
         if (!putBack && scene.x() < -scene.width() / 2) {
-            scene.setX(tempBg.x() + tempBg.width() / 2 + 0.49 * scene.width());
+            scene.setX(tempBg.x() + tempBg.width() / 2 + fillerJoin * scene.width());
             putBack = true;
             ++activity;
             homecoming.start();

@@ -13,7 +13,7 @@ constexpr int praiseFrame = 70;    // of the first egg's hatching
 constexpr int confettiFrame = 15;  // measured for its size
 
 // Of the screen's height.
-constexpr double bgHeight = 1.01, handHeight = 0.15, confettiHeight = 1.2;
+constexpr double handHeight = 0.15, confettiHeight = 1.2;
 constexpr double rowY = 0.4, optionY = 0.8;
 
 constexpr Millis handGlide = 1000ms, chimeDelay = 200ms;
@@ -36,9 +36,7 @@ private:
                     effectFile("birds/BirdChirp1"), effectFile("other sounds/BalloonBurst2"),
                     effectFile("emotions/Cheerkids1"), effectFile("Sfx/SfxWindChime1")});
         loopAtOnce(bgLoop);
-        const Clip bg = _mainMc["bg"];
-        scalingheight(bg, bgHeight);
-        placing(bg, _width / 2, _height / 2);
+        fillScreen(_mainMc["bg"]);
         tapHand = _mainMc["tapHand"];
         scalingheight(tapHand, handHeight);
         confity = _mainMc["confity"];

@@ -11,8 +11,7 @@ constexpr int alternatingRounds = 2;  // then three-beat patterns
 constexpr int blankFrame = 8;         // of a segment; frames 2 to 7 are its colours
 
 // Of the screen's height.
-constexpr double bgHeight = 1.01, animationHeight = 1.1, snakeHeight = 0.3, trayHeight = 0.2,
-                 handHeight = 0.2;
+constexpr double animationHeight = 1.1, snakeHeight = 0.3, trayHeight = 0.2, handHeight = 0.2;
 
 // The snake waits off the left edge, in pixels whatever the screen.
 constexpr double snakeStartX = -1500;
@@ -30,16 +29,11 @@ public:
 
 private:
     void begin() override {
-        bg = _mainMc["bg"];
-        scalingheight(bg, bgHeight);
-        placing(bg, _width / 2, _height / 2);
+        fillScreen(_mainMc["bg"]);
         victoryAnimation = _mainMc["victoryAnimation"];
         ani2 = _mainMc["ani2"];
         for (const Clip& animation : {victoryAnimation, ani2}) {
-            animation.gotoAndStop(1);
-            scalingheight(animation, animationHeight);
-            placing(animation, _width / 2, _height / 2);
-            animation.hide();
+            layOutOverlay(animation, animationHeight);
         }
         loop_bg(bgLoop);
         loadSounds({effectFile("Sfx/Sfx pick"), effectFile("Sfx/SfxWindChime1"),
@@ -92,7 +86,6 @@ private:
     void playgame() {
         if (activity == 0) say("complete the pattern");
         armAnswers(true);
-        counter = 0;
         ShuffleArray(NumArr);
         const int a = NumArr[0], b = NumArr[1];
         for (const Clip& part : partAry) part.gotoAndStop(colourAt(numberOf(part), a, b));
@@ -107,7 +100,8 @@ private:
         slitherIn();
     }
 
-    // Alternation first; then AAB when B's frame is even, ABB when it is odd.
+    // At the segment numbered `position`, 1 to 6 from the tail: alternation first; then AAB when
+    // B's frame is even, ABB when it is odd.
     int colourAt(int position, int a, int b) const {
         if (activity < alternatingRounds) return position % 2 == 0 ? a : b;
         if (b % 2 == 0) return position % 3 == 0 ? b : a;
@@ -155,7 +149,6 @@ private:
         }
         gap.gotoAndStop(FrameSaved);
         playEffect("Sfx/SfxWindChime1");
-        counter = 1;
         current.hide();
         dragger.putBack();
         // Once the snake is whole the hint has nothing left to show.
@@ -195,9 +188,8 @@ private:
         finish();
     }
 
-    Clip bg, snake, tray, hand1, victoryAnimation, ani2;
+    Clip snake, tray, hand1, victoryAnimation, ani2;
     int activity = 0;  // rounds finished
-    int counter = 0;   // right drops this round
     std::vector<int> NumArr{2, 3, 4, 5, 6, 7};
     std::vector<Clip> partAry;  // its first is the round's gap
     std::vector<Clip> AnswAry;  // in the order of the game: place 0 shows colour A

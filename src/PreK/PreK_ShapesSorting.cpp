@@ -14,10 +14,15 @@ public:
 
 private:
     static constexpr int diamond = 1, rectangle = 4;
+    // Of the screen's height: the tall diamond a little more and the flat rectangle less, so that
+    // every shape looks about as big as the others.
+    static constexpr double diamondHeight = 0.25, rectangleHeight = 0.14, shapeHeight = 0.22;
 
     void showKind(const Clip& thing, int kind) override {
         thing.gotoAndStop(kind);
-        scalingheight(thing, kind == diamond ? 0.25 : kind == rectangle ? 0.14 : 0.22);
+        scalingheight(thing, kind == diamond     ? diamondHeight
+                             : kind == rectangle ? rectangleHeight
+                                                 : shapeHeight);
     }
 
     int kindOf(const Clip& thing) const override { return thing.currentFrame(); }

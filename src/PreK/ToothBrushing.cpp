@@ -28,7 +28,7 @@ ToothBrushing::ToothBrushing(Scope& outer, const Stage& stage, const Screen& scr
 }
 
 Channel ToothBrushing::play(std::string_view ownName) {
-    return scope.play(musicFile / (std::string(ownName) + ".mp3"));
+    return scope.play(ownSound(musicFile, ownName));
 }
 
 // The brush rolls in from the left, and can be taken once it is there.

@@ -52,7 +52,7 @@ private:
     const Clip root, brush, brush3, hand, star;
     const Round round;
     Dragger dragger;
-    int teethCount = 0;
+    int teethCount = 0;  // brushed clean so far, of `toothCount`
     int starPassesPlayed = 0;
     Channel brushingSound;
 };

@@ -7,10 +7,6 @@ namespace {
 constexpr double homeHeight = 0.12;
 constexpr double homeMargin = 0.01;
 
-File loopFile(const File& folder, int number) {
-    return folder / ("Bg" + std::to_string(number) + ".mp3");
-}
-
 }  // namespace
 
 Game::Game(Stage& stage, File musicFile, Measure measure)
@@ -65,11 +61,11 @@ void Game::playAndRewind(const Clip& effect) {
 }
 
 void Game::loop_bg(int number) {
-    scope.loadSound(loopFile(musicFile, number), [this, number] { loopAtOnce(number); });
+    scope.loadSound(loopSound(musicFile, number), [this, number] { loopAtOnce(number); });
 }
 
 void Game::loopAtOnce(int number) {
-    scope.loop(loopFile(musicFile, number));
+    scope.loop(loopSound(musicFile, number));
 }
 
 void Game::loadSounds(std::initializer_list<File> sounds) {
@@ -82,7 +78,7 @@ void Game::burstAndCheer() {
 }
 
 Channel Game::playOwn(std::string_view name) {
-    return scope.play(musicFile / (std::string(name) + ".mp3"));
+    return scope.play(ownFile(name));
 }
 
 Channel Game::sayNumber(int number) {

@@ -44,6 +44,7 @@ protected:
     void burstAndCheer();
     // From `musicFile`, as are the words of `say`.
     Channel playOwn(std::string_view name);
+    File ownFile(std::string_view name) const { return ownSound(musicFile, name); }
     Channel say(std::string_view words) { return scope.play(spokenFile(musicFile, words)); }
     Channel sayNumber(int number);
     Channel praise(std::string_view word);

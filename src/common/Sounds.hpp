@@ -20,6 +20,16 @@ inline File effectFile(std::string_view name) {
     return soundFile / (std::string(name) + ".mp3");
 }
 
+// A game's own sound, in `freeSounds` or `downloadSounds`: "Fix the broken bridge".
+inline File ownSound(const File& folder, std::string_view name) {
+    return folder / (std::string(name) + ".mp3");
+}
+
+// A game's loop, "Bg" and its number.
+inline File loopSound(const File& folder, int number) {
+    return ownSound(folder, "Bg" + std::to_string(number));
+}
+
 // A spoken file is named for its words.
 inline File spokenFile(const File& folder, std::string_view words) {
     return folder / (std::string(words) + "_Zarrow.mp3");

@@ -11,11 +11,6 @@ constexpr int rounds = 5, toothCount = 7;
 constexpr int cleanFrame = 3, gapFrame = 9;
 constexpr int playFrame = 3;
 
-Point middleOf(const Clip& clip) {
-    const Rect box = clip.stageBox();
-    return {box.x + box.width / 2, box.y + box.height / 2};
-}
-
 struct Dino : GameSession {
     Dino() : GameSession("PreK_ClumsyDinoPattern") {}
 
@@ -49,7 +44,7 @@ struct Dino : GameSession {
     void takeTheBrush(const Clip& brush) {
         finger = *child.reach(brush);
         child.press(finger);
-        offset = middleOf(root["brush.brushTip"]) - finger;
+        offset = root["brush.brushTip"].stageBox().centre() - finger;
     }
     // The finger moves so that the brush's tip is there.
     void brushAt(Point tip) {
@@ -60,7 +55,8 @@ struct Dino : GameSession {
     void scrub(const std::vector<int>& places, int strokes) {
         for (const int place : places) {
             for (int stroke = 0; stroke < strokes; ++stroke) {
-                brushAt(middleOf(tooth(place)["inner1"]) + Point{stroke % 2 == 0 ? -4.0 : 4.0, 0});
+                brushAt(tooth(place)["inner1"].stageBox().centre() +
+                        Point{stroke % 2 == 0 ? -4.0 : 4.0, 0});
             }
         }
     }
@@ -128,7 +124,8 @@ TEST(ClumsyDinoPattern, FiveDinosGetTheirMissingToothBackAndAreBrushedClean) {
         EXPECT_TRUE(game["brush"].visible());
         if (round == 1) {
             // A stroke between two teeth fades both; what is left is kept across a release.
-            game.brushAt((middleOf(game.tooth(0)["inner1"]) + middleOf(game.tooth(1)["inner1"])) *
+            game.brushAt((game.tooth(0)["inner1"].stageBox().centre() +
+                          game.tooth(1)["inner1"].stageBox().centre()) *
                          0.5);
             EXPECT_EQ(framesOf(game).front(), game.tile(1).currentFrame());
             EXPECT_LT(game.tooth(0)["n"].alpha(), 1);

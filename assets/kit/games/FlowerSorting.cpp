@@ -9,6 +9,7 @@ namespace {
 
 constexpr int swayFrames = 150;  // of a flower's loop
 constexpr double signHeight = 84;
+constexpr int thingCount = 6;
 const Rect dropBox = Rect::centred(250, 250);  // about a bloom
 
 // The game sizes these by shares of the screen's height.
@@ -56,6 +57,12 @@ Art activity(const Art& backdrop, const std::vector<Art>& looks) {
         scene.add("o" + number, Art().box(dropBox)).at(foot.x, foot.y - bloomRise).decoration();
     }
     return scene;
+}
+
+void addThings(const Art& clip, Art (*thing)()) {
+    for (int number = 1; number <= thingCount; ++number) {
+        clip.add("ButterFly" + std::to_string(number), thing()).at(-500, -500);
+    }
 }
 
 Art sparkle() {

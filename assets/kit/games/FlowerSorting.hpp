@@ -19,6 +19,10 @@ Art signFlower(const Hue& petals, const Art& sign);
 // their blooms the places to drop on, `o1` and `o2`. It has the box of a backdrop.
 Art activity(const Art& backdrop, const std::vector<Art>& looks);
 
+// The six things of a round, `ButterFly1` to `ButterFly6`, each made anew and waiting off the
+// screen until the game deals them.
+void addThings(const Art& clip, Art (*thing)());
+
 // Sized by the game for a thing that flies; it bursts from frame 6.
 Art sparkle();
 // For a sorted round, shown over the screen from frame 1 to 50.

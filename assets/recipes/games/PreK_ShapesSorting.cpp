@@ -25,7 +25,6 @@ const Kind kinds[] = {
     {Shape::triangle, green, {-100, -89, 200, 176}, 0.22},
     {Shape::star, yellow, {-98, -95, 196, 188}, 0.22},
 };
-constexpr int thingCount = 6;
 
 // One beat of the wings: down, up and down again, with the body lifted a little on each.
 constexpr int beatFrames = 8;
@@ -83,9 +82,7 @@ Art portrait() {
 void PreK_ShapesSorting(Studio& studio) {
     const Art clip;
     clip.add("activity_mc", flowers::activity(places::topiaryGarden(), flowerLooks()));
-    for (int number = 1; number <= thingCount; ++number) {
-        clip.add("ButterFly" + std::to_string(number), flyingShape()).at(-500, -500);
-    }
+    flowers::addThings(clip, flyingShape);
     clip.add("sparkle", flowers::sparkle()).decoration();
     clip.add("confetti", flowers::confetti()).hidden().decoration();
     clip.add("leafAni", flowers::leaves()).decoration();

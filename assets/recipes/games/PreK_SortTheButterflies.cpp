@@ -16,7 +16,6 @@ constexpr Hue darkBlue{"dark blue", {0xc9d3ff}, {0x6c84ee}, {0x2b3db4}, {0x1a257
 // In the order of the game's kinds, as it names them.
 const Hue* const colours[] = {&lightBlue, &purple, &pink,     &lightGreen,
                               &yellow,    &red,    &darkBlue, &orange};
-constexpr int thingCount = 6;
 
 // The game makes a butterfly 0.15 of the screen high.
 const Rect butterflyBox = Rect::centred(120, 0.15 * screenHeight);
@@ -92,9 +91,7 @@ void PreK_SortTheButterflies(Studio& studio) {
     addPlaceholders(clip, {"cover"});
     clip.add("confetti", flowers::confetti()).hidden().decoration();
     addPlaceholders(clip, {"landings"});
-    for (int number = 1; number <= thingCount; ++number) {
-        clip.add("ButterFly" + std::to_string(number), butterflyThing()).at(-500, -500);
-    }
+    flowers::addThings(clip, butterflyThing);
     clip.add("sparkle", flowers::sparkle()).decoration();
     clip.add("leafAni", flowers::leaves()).decoration();
 
