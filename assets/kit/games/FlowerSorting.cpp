@@ -10,7 +10,9 @@ namespace {
 constexpr int swayFrames = 150;  // of a flower's loop
 constexpr double signHeight = 84;
 constexpr int thingCount = 6;
-const Rect dropBox = Rect::centred(250, 250);  // about a bloom
+// About a bloom, 240 across. The two leave 210 between them, so that a shape let go between the
+// flowers touches both only if it is the widest and right in the middle.
+const Rect dropBox = Rect::centred(220, 230);
 
 // The game sizes these by shares of the screen's height.
 constexpr double sparkleShare = 0.4, confettiShare = 1.2, leavesShare = 1.6;

@@ -7,7 +7,7 @@
 namespace vombu::art::flowers {
 
 // Where each flower's stem stands in the scene, and how far above that its bloom is.
-inline constexpr Point flowerFeet[] = {{-190, 300}, {190, 300}};
+inline constexpr Point flowerFeet[] = {{-215, 300}, {215, 300}};
 inline constexpr double bloomRise = 280;
 
 // A flower that sways and nods, its origin at the foot of its stem; its middle is `disc`, seeded.
