@@ -79,11 +79,12 @@ private:
     void runMonster(std::string_view label, std::string_view after);
     bool parked(const Clip& item) const;
     Clip rightBoxOf(const Clip& item) const;
+    double beltMiddle() const;
     double beltTop() const;
+    double waitingX(int place) const;
 
     const Rules rules;
     Clip monster, slider1, slider2, tapHand, starAnim;
-    std::array<std::string, 4> box1_arr, box2_arr;
     std::vector<int> arySeq;   // the order of the pictures
     Point big_tmp, small_tmp;  // where the two wait, beyond the right edge
     int counter = 0;           // words of right drops that have ended in this pair
