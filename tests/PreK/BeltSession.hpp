@@ -20,10 +20,12 @@ struct BeltSession : GameSession {
 
     Clip big() const { return root["big"]; }
     Clip small() const { return root["small"]; }
-    // As the box shows it: "TALL".
-    std::string wordOn(const std::string& box) const {
-        return root[box + "." + box + box.back() + ".text_field.txt"].text();
+    // What the box's word is written on: "box1.box11.text_field".
+    Clip plate(const std::string& box) const {
+        return root[box + "." + box + box.back() + ".text_field"];
     }
+    // As the box shows it: "TALL".
+    std::string wordOn(const std::string& box) const { return plate(box)["txt"].text(); }
     std::string monster() const { return std::string(root["monster"].frameLabel()); }
     // Both things have come to a stop on the belt, and the big one can be taken.
     void waitForThePair() {
