@@ -71,16 +71,6 @@ constexpr Point firstAt{-230, 150}, secondAt{230, 150};
 constexpr Point foodPlaces[] = {{-300, -170}, {-100, -220}, {100, -220},
                                 {300, -170},  {0, -20},     {0, 200}};
 
-Art playField() {
-    const Art field;
-    field.add("Monster1", monster(firstSpecies, 1, 3)).at(firstAt);
-    field.add("Monster2", monster(secondSpecies, 4, 7)).at(secondAt);
-    for (int number = 1; const Point place : foodPlaces) {
-        field.add("fruit" + std::to_string(number++), foods()).at(place);
-    }
-    return field;
-}
-
 Art portrait() {
     const Art picture;
     picture.add(places::still("garden"));
@@ -96,7 +86,9 @@ Art portrait() {
 
 // In a summer garden, two hungry monsters come up to be fed the foods of their own colours.
 void PreK_FeedByColor(Studio& studio) {
-    const Art clip = feeding::gameClip(places::garden(), playField());
+    const Art field = feeding::playField(monster(firstSpecies, 1, 3), firstAt,
+                                         monster(secondSpecies, 4, 7), secondAt, foodPlaces, foods);
+    const Art clip = feeding::gameClip(places::garden(), field);
 
     std::vector<std::string> sounds{"Bg10", "feed the monsters_Zarrow"};
     for (const Colour& colour : colours) sounds.push_back(std::string(colour.label) + "_Zarrow");
