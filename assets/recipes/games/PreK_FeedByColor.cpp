@@ -29,6 +29,8 @@ const Colour colours[] = {
     {"pink", pink, {"candy", "gumdrop", "jelly", "cupcake", "lollipop"}},
 };
 
+constexpr int kindCount = static_cast<int>(std::size(colours)), looksEach = 5;
+
 constexpr double foodSize = 150;  // drawn; the game shows it at 0.7 of that
 const Rect foodBox = Rect::centred(160, 160);
 constexpr double monsterSize = 250;
@@ -45,7 +47,7 @@ Art food(const Colour& colour, const std::string& kind) {
 
 // Thirty-five looks, five of each colour in turn, each frame labelled with its colour.
 Art foods() {
-    const Art looks = Art(35).startsStopped().box(foodBox);
+    const Art looks = Art(kindCount * looksEach).startsStopped().box(foodBox);
     for (int frame = 1; const Colour& colour : colours) {
         for (const std::string& kind : colour.foods) {
             looks.label(colour.label, frame);
@@ -59,7 +61,7 @@ Art foods() {
 
 // Frame k is the monster in colour k, for the kinds it can take; its states are its child `frm1`.
 Art monster(Species species, int firstKind, int lastKind) {
-    const Art kinds = Art(7).startsStopped();
+    const Art kinds = Art(kindCount).startsStopped();
     for (int kind = firstKind; kind <= lastKind; ++kind) {
         kinds.add("frm1", feeding::states(species, colours[kind - 1].hue, monsterSize)).on(kind);
     }
