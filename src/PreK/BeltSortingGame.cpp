@@ -24,18 +24,22 @@ constexpr double firstJoin = 0.99999, wrapJoin = 0.9999;
 constexpr Millis boxRise = 200ms, boxSink = 1s, handMove = 1s;
 constexpr auto secondBoxDelay = 750ms;
 
+std::string inCase(std::string_view word, bool upper) {
+    std::string changed(word);
+    for (char& letter : changed) {
+        letter = static_cast<char>(upper ? std::toupper(letter) : std::tolower(letter));
+    }
+    return changed;
+}
+
 std::string upperCase(std::string_view word) {
-    std::string upper(word);
-    for (char& letter : upper) letter = static_cast<char>(std::toupper(letter));
-    return upper;
+    return inCase(word, true);
 }
 
 }  // namespace
 
 std::string BeltSortingGame::lowerCase(std::string_view word) {
-    std::string lower(word);
-    for (char& letter : lower) letter = static_cast<char>(std::tolower(letter));
-    return lower;
+    return inCase(word, false);
 }
 
 Clip BeltSortingGame::wordLook(const Clip& box) const {
@@ -74,7 +78,7 @@ void BeltSortingGame::scalingObject() {
     fillScreen(_mainMc["bg"]);
     if (const Clip fg = _mainMc.find("fg")) fillScreen(fg);
 
-    const double beltY = _height / 2 + _height / 8;
+    const double beltY = beltMiddle();
     monster = _mainMc["monster"];
     scalingheight(monster, monsterHeight);
     placing(monster, _width / 2, beltY);
@@ -96,8 +100,8 @@ void BeltSortingGame::scalingObject() {
     scalingheight(big, rules.bigHeight);
     scalingheight(small, rules.smallHeight);
     const double rideY = beltTop() - rules.itemsRaised * slider1.height();
-    big_tmp = {_width + _width / 4, rideY};
-    small_tmp = {big_tmp.x + _width / 2, rideY};
+    big_tmp = {waitingX(1), rideY};
+    small_tmp = {waitingX(2), rideY};
     big.setPosition(big_tmp);
     small.setPosition(small_tmp);
 
@@ -113,8 +117,20 @@ void BeltSortingGame::scalingObject() {
     scalingheight(starAnim, starHeight);
 }
 
+// An eighth of the screen below its middle.
+double BeltSortingGame::beltMiddle() const {
+    return _height / 2 + _height / 8;
+}
+
 double BeltSortingGame::beltTop() const {
-    return _height / 2 + _height / 8 - beltHeight * _height / 2;
+    return beltMiddle() - beltHeight * _height / 2;
+}
+
+// Beyond the right edge, where a pair waits: the first place a quarter of the screen out, and the
+// second half a screen further.
+double BeltSortingGame::waitingX(int place) const {
+    const double first = _width + _width / 4;
+    return place == 1 ? first : first + _width / 2;
 }
 
 // Starts the game or, with new words at each pair, a pair: the words, the pictures, the boxes'
@@ -162,10 +178,9 @@ void BeltSortingGame::getObject() {
         return;
     }
     --act_count;
-    const double first = _width + _width / 4, second = first + _width / 2;
     const bool bigFirst = randomRange(1, 2) == 1;
-    big_tmp.x = bigFirst ? first : second;
-    small_tmp.x = bigFirst ? second : first;
+    big_tmp.x = waitingX(bigFirst ? 1 : 2);
+    small_tmp.x = waitingX(bigFirst ? 2 : 1);
     big.setPosition(big_tmp);
     small.setPosition(small_tmp);
     showPictures();
@@ -196,8 +211,8 @@ void BeltSortingGame::raiseBoxes() {
     });
 }
 
-// The belt runs until both things have come to the middle of the screen; nothing can be taken
-// from it while it runs.
+// The belt runs until both things are within three quarters of the screen's width (the nearer
+// one, half a screen ahead, is then at a quarter); nothing can be taken from it while it runs.
 void BeltSortingGame::onEnterFrame() {
     scope.off(big, Pointer::press);
     scope.off(small, Pointer::press);
@@ -211,8 +226,8 @@ void BeltSortingGame::onEnterFrame() {
         slider2.setX(slider1.x() + wrapJoin * slider1.width());
     }
     if (rules.wordsEachPair && monster.frameLabel() == "ideal") monsterRun.clear();
-    const double middle = _width / 2 + _width / 4;
-    if (small.x() > middle || big.x() > middle) return;
+    const double inReach = _width / 2 + _width / 4;
+    if (small.x() > inReach || big.x() > inReach) return;
     showMonster("thinking");
     belt.stop();
     startDragging();

@@ -14,12 +14,12 @@ namespace vombu::PreK {
 class BeltSortingGame : public Game {
 protected:
     struct Rules {
-        std::string_view gameWord;  // picks the two words of a comparison: "tall", "long" ...
-        double bigHeight, smallHeight;
-        int loop = 10;
+        std::string_view gameWord;      // picks the two words of a comparison: "tall", "long" ...
+        double bigHeight, smallHeight;  // of the screen's, by the first picture of each
+        int loop = 10;                  // the background music, Bg<loop>
         // Of the belt's height, above its top: where the things ride.
         double itemsRaised = 0;
-        double standHeight = 0.15;
+        double standHeight = 0.15;  // of the screen's
         // New words at every pair, for which the boxes sink and rise again.
         bool wordsEachPair = false;
         // The tutorial hand starts on the big thing itself, rather than above it, and aims at the
@@ -52,7 +52,7 @@ protected:
     Clip wordLook(const Clip& box) const;
 
     Clip big, small, box1, box2;
-    int act_count = 5;  // pairs not yet placed
+    int act_count = 5;  // pairs not yet brought onto the belt
 
 private:
     void begin() final;
@@ -79,11 +79,12 @@ private:
     void runMonster(std::string_view label, std::string_view after);
     bool parked(const Clip& item) const;
     Clip rightBoxOf(const Clip& item) const;
+    double beltMiddle() const;
     double beltTop() const;
+    double waitingX(int place) const;
 
     const Rules rules;
     Clip monster, slider1, slider2, tapHand, starAnim;
-    std::array<std::string, 4> box1_arr, box2_arr;
     std::vector<int> arySeq;   // the order of the pictures
     Point big_tmp, small_tmp;  // where the two wait, beyond the right edge
     int counter = 0;           // words of right drops that have ended in this pair

@@ -88,12 +88,7 @@ void FeedByKindGame::deal() {
         while (std::ssize(monster[chosen].looks) >= rules.foodsEach) chosen = randomRange(0, 1);
         Monster& owner = monster[chosen];
         const int first = looksEach * owner.kind - (looksEach - 1), last = looksEach * owner.kind;
-        int frame = randomRange(first, last);
-        while (std::ranges::find(owner.looks, frame) != owner.looks.end()) {
-            frame = randomRange(first, last);
-        }
-        owner.looks.push_back(frame);
-        look(food).gotoAndStop(frame);
+        look(food).gotoAndStop(drawUnused(first, last, owner.looks));
     }
 }
 

@@ -14,6 +14,8 @@ constexpr double bgHeight = 1.1, skateHeight = 0.2, confettiHeight = 1.01, rideA
 constexpr int measuredFrame = 15;  // of the confetti
 
 constexpr Millis slide = 500ms, endDelay = 2000ms;
+// Beyond the screen's edges, in skateboard widths: where the two start, and where they leave to.
+constexpr double rollInFrom = 2, rollOutTo = 1.5;
 
 // The praise of this game: all of the usual but "You're right!".
 constexpr PraiseList motivatingSounds = victoryArray.first(victoryArray.size() - 1);
@@ -54,14 +56,18 @@ private:
 
     Clip skateboard(int number) const { return _mainMc["skate" + std::to_string(number)]; }
     Clip food(int number) const { return skateboard(number)["fruit"]; }
+    // By number: the plates, and by each its mouse and the sparkles of its bite.
+    Clip plateOf(int number) const { return bg["place" + std::to_string(number)]; }
+    Clip mouseOf(int number) const { return bg["rat" + std::to_string(number)]; }
+    Clip sparklesOf(int number) const { return bg["effe" + std::to_string(number)]; }
 
     // The two roll in from either side, one with a food of each plate.
     void startGame() {
         counter = 0;
         for (int number = 1; number <= 2; ++number) {
-            bg["effe" + std::to_string(number)].gotoAndStop(1);
+            sparklesOf(number).gotoAndStop(1);
             food(number).setPosition(fruitPos[number - 1]);
-            const Clip mouse = bg["rat" + std::to_string(number)];
+            const Clip mouse = mouseOf(number);
             mouse.gotoAndStop(1);
             mouse.hide();
         }
@@ -74,7 +80,8 @@ private:
             food(number).show();
             food(number).gotoAndStop(frame);
             const double width = skate.width();
-            skate.setPosition({number == 1 ? -2 * width : _width + 2 * width, rideAt * _height});
+            skate.setPosition({number == 1 ? -rollInFrom * width : _width + rollInFrom * width,
+                               rideAt * _height});
             playEffect("whistle/Whistle2");
             scope.tween(skate, slide).x(_width / 2 + (number == 1 ? -width : width));
         }
@@ -104,18 +111,18 @@ private:
         const Clip fruit = dragger.piece();
         int plate = 0;
         for (int number = 1; number <= 2 && plate == 0; ++number) {
-            if (dragger.isOn(bg["place" + std::to_string(number)])) plate = number;
+            if (dragger.isOn(plateOf(number))) plate = number;
         }
         if (plate == 0 || !checkProperFruit(fruit, plate)) {
             playEffect("emotions/UhohLady1");
             fruit.setPosition(fruitPos[fruit == food(1) ? 0 : 1]);
             return;
         }
-        const Clip place = bg["place" + std::to_string(plate)];
+        const Clip place = plateOf(plate);
         fruit.setPosition(fruit.parent().globalToLocal(bg.localToGlobal(place.position())));
         playEffect("Sfx/SfxWindChime4");
         armFoods(false);
-        const Clip mouse = bg["rat" + std::to_string(plate)];
+        const Clip mouse = mouseOf(plate);
         mouse.show();
         mouse.gotoAndPlay(1);
     }
@@ -128,12 +135,12 @@ private:
     // A mouse that eats gets rid of the food at its bite, and goes back in once it has done.
     void onEnterFrame() {
         for (int number = 1; number <= 2; ++number) {
-            const Clip mouse = bg["rat" + std::to_string(number)];
+            const Clip mouse = mouseOf(number);
             if (!mouse.visible()) continue;
             if (mouse.currentFrame() == biteFrame) {
                 playEffect("animals/MouseSqueaks3");
                 currentFruit.hide();
-                bg["effe" + std::to_string(number)].gotoAndPlay(1);
+                sparklesOf(number).gotoAndPlay(1);
             }
             if (mouse.atSecondToLastFrame()) {
                 mouse.gotoAndStop(mouse.totalFrames());
@@ -143,7 +150,7 @@ private:
             }
         }
         for (int number = 1; number <= 2; ++number) {
-            const Clip effect = bg["effe" + std::to_string(number)];
+            const Clip effect = sparklesOf(number);
             if (effect.atSecondToLastFrame()) effect.gotoAndStop(1);
         }
     }
@@ -153,8 +160,8 @@ private:
         for (int number = 1; number <= 2; ++number) {
             const Clip skate = skateboard(number);
             const double width = skate.width();
-            Tween out =
-                scope.tween(skate, slide).x(number == 1 ? -1.5 * width : _width + 1.5 * width);
+            Tween out = scope.tween(skate, slide)
+                            .x(number == 1 ? -rollOutTo * width : _width + rollOutTo * width);
             if (number == 2) {
                 out.then([this] {
                     if (++gameCounter < rounds) {

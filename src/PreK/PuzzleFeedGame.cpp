@@ -24,9 +24,8 @@ std::string named(std::string_view stem, int slot) {
     return std::string(stem) + std::to_string(slot);
 }
 
-void hideEye(const Clip& monster, std::string_view name) {
-    if (const Clip eye = monster.find(name)) eye.hide();
-}
+// The eyes that follow a held figure; a monster may have either or neither.
+constexpr const char* eyeNames[] = {"eye1", "eye2"};
 
 }  // namespace
 
@@ -115,8 +114,9 @@ void PuzzleFeedGame::reset(const Monster& each) const {
         rewindAndHide(part);
     }
     each.staticEyes.hide();
-    hideEye(each.clip, "eye1");
-    hideEye(each.clip, "eye2");
+    for (const char* name : eyeNames) {
+        if (const Clip eye = each.clip.find(name)) eye.hide();
+    }
 }
 
 // One after another, each with its whoop.
@@ -148,11 +148,7 @@ void PuzzleFeedGame::onUpDragDrop() {
 }
 
 void PuzzleFeedGame::completeFigure() {
-    for (int number = 1; number <= pieceCounts[slot]; ++number) {
-        piece(number).hide();
-        placeOf(number).hide();
-    }
-    puzzle[named("incompletePiece", slot)].hide();
+    hidePieces();
     real().gotoAndStop(1);
     real().show();
     sayFigure(finishedRounds + 1, slot);
@@ -188,7 +184,7 @@ void PuzzleFeedGame::onDownFeed() {
 }
 
 void PuzzleFeedGame::showEyes(bool shown) {
-    for (const char* name : {"eye1", "eye2"}) {
+    for (const char* name : eyeNames) {
         if (const Clip eye = monster().clip.find(name)) eye.setVisible(shown);
     }
     monster().staticEyes.setVisible(shown);
@@ -258,13 +254,20 @@ void PuzzleFeedGame::checkRetreatAnimationComplete() {
     ++finishedRounds < rules.rounds ? startGame() : celebrate();
 }
 
-void PuzzleFeedGame::resetDragDrop() {
+// The pieces, their places and the outline.
+void PuzzleFeedGame::hidePieces() {
     for (int number = 1; number <= pieceCounts[slot]; ++number) {
         piece(number).hide();
         placeOf(number).hide();
-        piece(number).setPosition(starts[number - 1]);
     }
     puzzle[named("incompletePiece", slot)].hide();
+}
+
+void PuzzleFeedGame::resetDragDrop() {
+    hidePieces();
+    for (int number = 1; number <= pieceCounts[slot]; ++number) {
+        piece(number).setPosition(starts[number - 1]);
+    }
 }
 
 void PuzzleFeedGame::celebrate() {

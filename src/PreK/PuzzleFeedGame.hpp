@@ -59,6 +59,7 @@ private:
     void feed();
     void checkEatingAnimationComplete();
     void checkRetreatAnimationComplete();
+    void hidePieces();
     void resetDragDrop();
     void celebrate();
 

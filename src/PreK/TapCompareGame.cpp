@@ -8,7 +8,8 @@ constexpr int questions = 5, pairs = 9;
 constexpr std::string_view shorter = "short";
 
 // Of the screen's height.
-constexpr double handHeight = 0.2, cloudsHeight = 0.7, celebrationHeight = 0.5;
+constexpr double handHeight = 0.2, cloudsHeight = 0.7, celebrationHeight = 0.5,
+                 confettiHeight = 1.01;
 constexpr double headerHeight = 0.08, starHeight = 0.15;
 constexpr double standsAt = 1 / 1.5;  // where the two stand
 
@@ -53,7 +54,7 @@ void TapCompareGame::scalingObject() {
     popup.hide();
     fillScreen(_mainMc["bg"]);
     scalingheight(_mainMc["victoryAnimation"], celebrationHeight);
-    scalingheight(_mainMc["confity"], 1.01);
+    scalingheight(_mainMc["confity"], confettiHeight);
     scalingheight(_mainMc["starAnim"], starHeight);
     bigZone = _mainMc["big_"];
     smallZone = _mainMc["small_"];

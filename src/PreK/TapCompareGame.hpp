@@ -9,8 +9,8 @@ namespace vombu::PreK {
 class TapCompareGame : public Game {
 protected:
     struct Rules {
-        std::string_view word;  // "tall" or "long": the answer of the bigger one
-        double bigHeight, smallHeight;
+        std::string_view word;          // "tall" or "long": the answer of the bigger one
+        double bigHeight, smallHeight;  // of the screen's
     };
 
     TapCompareGame(Stage& stage, const Rules& rules)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 
 #include "support/GameSession.hpp"
@@ -13,16 +14,29 @@ inline std::string lowerCase(std::string word) {
 
 // A game of the sorting belt, once its clip has come.
 struct BeltSession : GameSession {
-    explicit BeltSession(const std::string& name, const Conditions& conditions = {})
-        : GameSession(name, conditions) {
+    // `bigWords`: what the big thing's box may say, for a game whose words stand for the whole
+    // game.
+    explicit BeltSession(const std::string& name, const Conditions& conditions = {},
+                         std::vector<std::string> bigWords = {})
+        : GameSession(name, conditions), bigWords(std::move(bigWords)) {
         child.waitUntil([this] { return root && root.find("confity"); });
     }
 
     Clip big() const { return root["big"]; }
     Clip small() const { return root["small"]; }
+    // What the box's word is written on: "box1.box11.text_field".
+    Clip plate(const std::string& box) const {
+        return root[box + "." + box + box.back() + ".text_field"];
+    }
     // As the box shows it: "TALL".
-    std::string wordOn(const std::string& box) const {
-        return root[box + "." + box + box.back() + ".text_field.txt"].text();
+    std::string wordOn(const std::string& box) const { return plate(box)["txt"].text(); }
+    // The box whose word fits the big thing, or the small one, and the box it does not belong in.
+    Clip boxFor(const Clip& item) const {
+        const bool firstIsBig = std::ranges::find(bigWords, wordOn("box1")) != bigWords.end();
+        return root[(item == big()) == firstIsBig ? "box1" : "box2"];
+    }
+    Clip otherBox(const Clip& item) const {
+        return root[boxFor(item) == root["box1"] ? "box2" : "box1"];
     }
     std::string monster() const { return std::string(root["monster"].frameLabel()); }
     // Both things have come to a stop on the belt, and the big one can be taken.
@@ -31,6 +45,8 @@ struct BeltSession : GameSession {
             return big().listensFor(Pointer::press) && big().x() < screen.stage().size().width;
         });
     }
+
+    const std::vector<std::string> bigWords;
 };
 
 }  // namespace vombu::test

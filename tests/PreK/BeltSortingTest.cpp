@@ -10,16 +10,8 @@ namespace {
 constexpr double W = 1280, H = 720;
 
 struct Belt : BeltSession {
-    explicit Belt(const std::string& name = "PreK_TallVsShort") : BeltSession(name) {}
-
-    // The box whose word fits the big thing, or the small one.
-    Clip boxFor(const Clip& item) const {
-        const bool firstIsBig = wordOn("box1") == "TALL" || wordOn("box1") == "LONG";
-        return root[(item == big()) == firstIsBig ? "box1" : "box2"];
-    }
-    Clip otherBox(const Clip& item) const {
-        return root[boxFor(item) == root["box1"] ? "box2" : "box1"];
-    }
+    explicit Belt(const std::string& name = "PreK_TallVsShort")
+        : BeltSession(name, {}, {"TALL", "LONG"}) {}
 };
 
 TEST(BeltSorting, FivePairsAreSortedIntoTheBoxesOfTheirWordsAndTheGameEndsOnce) {

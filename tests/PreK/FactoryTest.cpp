@@ -27,10 +27,7 @@ struct Factory : BeltSession {
         : BeltSession(name, conditions), shapes(name == "PreK_ShapeFactory") {}
 
     Clip box(int number) const { return root["box" + std::to_string(number)]; }
-    Clip plate(int number) const {
-        const std::string box = "box" + std::to_string(number);
-        return root[box + "." + box + std::to_string(number) + ".text_field"];
-    }
+    Clip plate(int number) const { return BeltSession::plate("box" + std::to_string(number)); }
     // In lower case, as it is spoken and as the pictures are labelled.
     std::string wordOn(int number) const {
         return lowerCase(BeltSession::wordOn("box" + std::to_string(number)));

@@ -59,6 +59,17 @@ struct Feeding : GameSession {
     void waitUntilBothAreUp() {
         child.waitUntil([this] { return state(1) == layout.idle && state(2) == layout.idle; });
     }
+    // A food of one monster offered to the other is refused, and goes back.
+    void offerToTheOther(int owner) {
+        const int other = 3 - owner;
+        const Clip food = foodsOf(owner).front();
+        const Point at = food.position();
+        child.forgetSounds();
+        child.drag(food, mouth(other));
+        EXPECT_EQ(child.timesHeard("UhohLady1"), 1);
+        EXPECT_EQ(state(other), layout.refusal) << "it refuses";
+        EXPECT_EQ(food.position(), at);
+    }
     void waitForPresses() {
         child.waitUntil([this] {
             const auto left = foods();
@@ -85,16 +96,7 @@ TEST(FeedByKind, TwoMonstersOfTwoColoursEatTheirOwnThreeFoodsForThreeRounds) {
             for (const Clip& food : theirs) looks.insert(food.currentFrame());
             EXPECT_EQ(looks.size(), 3u) << "three different looks";
         }
-        if (round == 1) {
-            // A food of the first monster offered to the second is refused, and goes back.
-            const Clip food = game.foodsOf(1).front();
-            const Point at = food.position();
-            child.forgetSounds();
-            child.drag(food, game.mouth(2));
-            EXPECT_EQ(child.timesHeard("UhohLady1"), 1);
-            EXPECT_EQ(game.state(2), 4) << "it refuses";
-            EXPECT_EQ(food.position(), at);
-        }
+        if (round == 1) game.offerToTheOther(1);
         child.forgetSounds();
         for (int eaten = 0; eaten < 6; ++eaten) {
             game.waitForPresses();
@@ -169,13 +171,7 @@ TEST(FeedByKind, TwoMonstersWearingShapesEatTheirOwnTwoFoodsForThreeRounds) {
             EXPECT_DOUBLE_EQ(theirs[0].scaleX(), 0.9);
         }
         if (round == 1) {
-            const Clip food = game.foodsOf(2).front();
-            const Point at = food.position();
-            child.forgetSounds();
-            child.drag(food, game.mouth(1));
-            EXPECT_EQ(child.timesHeard("UhohLady1"), 1);
-            EXPECT_EQ(game.state(1), 3) << "it refuses";
-            EXPECT_EQ(food.position(), at);
+            game.offerToTheOther(2);
             game.waitUntilBothAreUp();
         }
         child.forgetSounds();

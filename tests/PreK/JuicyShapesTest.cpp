@@ -52,12 +52,7 @@ std::vector<int> playThrough(Juicy& game) {
         EXPECT_EQ(eater, slot / 3);
         const Clip figure = game.figure();
         if (round == 1) {
-            const Point home = figure.position();
-            const Point grip = *child.reach(figure);
-            child.forgetSounds();
-            child.drag(grip, {grip.x + 200, grip.y});
-            EXPECT_THAT(child.heard(), testing::IsEmpty());
-            EXPECT_EQ(figure.position(), home);
+            game.dropFigureBeside();
             EXPECT_TRUE(figure.listensFor(Pointer::press));
         }
         child.drag(figure, game.monster(eater)["hitArea"]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include "support/GameSession.hpp"
 
 namespace vombu::test {
@@ -58,6 +60,16 @@ struct PuzzleFeedSession : GameSession {
     }
     void waitUntilHungry() {
         child.waitUntil([this] { return figure().listensFor(Pointer::press); });
+    }
+    // Dropped beside the monster, the figure goes back quietly.
+    void dropFigureBeside() {
+        const Clip held = figure();
+        const Point home = held.position();
+        const Point grip = *child.reach(held);
+        child.forgetSounds();
+        child.drag(grip, {grip.x + 200, grip.y});
+        EXPECT_THAT(child.heard(), testing::IsEmpty());
+        EXPECT_EQ(held.position(), home);
     }
 
     const std::string puzzleName;

@@ -30,15 +30,8 @@ int frameOf(const Clip& item, const std::string& label) {
 }
 
 struct SizeBelt : BeltSession {
-    explicit SizeBelt(const Game& game) : BeltSession(game.name), game(game) {}
+    explicit SizeBelt(const Game& game) : BeltSession(game.name, {}, {game.bigWord}), game(game) {}
 
-    Clip boxFor(const Clip& item) const {
-        const bool firstIsBig = wordOn("box1") == game.bigWord;
-        return root[(item == big()) == firstIsBig ? "box1" : "box2"];
-    }
-    Clip otherBox(const Clip& item) const {
-        return root[boxFor(item) == root["box1"] ? "box2" : "box1"];
-    }
     // The frames that the item's pictures lie between, both included.
     std::pair<int, int> range(const Clip& item) const {
         const std::string stem = lowerCase(item == big() ? game.bigWord : game.smallWord) + "_obj";

@@ -14,12 +14,9 @@ struct Comparing : GameSession {
 
     std::string question() const { return root["_header.ques"].text(); }
     bool live() const { return root["big_"].listensFor(Pointer::click); }
-    Clip rightZone() const {
-        return root[question() == "Tap on the taller object" ? "big_" : "small_"];
-    }
-    Clip wrongZone() const {
-        return root[question() == "Tap on the taller object" ? "small_" : "big_"];
-    }
+    bool asksTaller() const { return question() == "Tap on the taller object"; }
+    Clip rightZone() const { return root[asksTaller() ? "big_" : "small_"]; }
+    Clip wrongZone() const { return root[asksTaller() ? "small_" : "big_"]; }
 };
 
 TEST(TapCompare, FiveQuestionsOnFiveDifferentPairsAndAWrongTapChangesNothing) {
@@ -61,7 +58,7 @@ TEST(TapCompare, FiveQuestionsOnFiveDifferentPairsAndAWrongTapChangesNothing) {
 TEST(TapCompare, TheQuestionIsSpokenAsTheCloudsPartAndTheStarsGoWhereTheChildTapped) {
     Comparing game;
     Player& child = game.child;
-    const bool taller = game.question() == "Tap on the taller object";
+    const bool taller = game.asksTaller();
     EXPECT_EQ(child.timesHeard(taller ? "tap on the taller object" : "tap on the shorter object"),
               1);
     EXPECT_EQ(child.timesHeard("Whistle17"), 1) << "with the clouds that part";

@@ -56,13 +56,8 @@ TEST(TastyNumbers, TheChildBuildsOneToTenAndFeedsEachToItsMonster) {
         const int eater = game.shownMonster();
         const Clip figure = game.figure();
         if (number == 1) {
-            // Dropped beside the monster, it goes back quietly, and the monster waits again.
-            const Point home = figure.position();
-            child.forgetSounds();
-            const Point grip = *child.reach(figure);
-            child.drag(grip, {grip.x + 200, grip.y});
-            EXPECT_THAT(child.heard(), testing::IsEmpty());
-            EXPECT_EQ(figure.position(), home);
+            // Dropped beside the monster, it goes back, and the monster waits again.
+            game.dropFigureBeside();
             EXPECT_EQ(figure.currentFrame(), 1);
             EXPECT_TRUE(game.monster(eater)["hungryAnimation"].playing());
             EXPECT_TRUE(figure.listensFor(Pointer::press)) << "as often as it takes";

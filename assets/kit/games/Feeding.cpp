@@ -127,6 +127,17 @@ Art badgedStates(const Badged& monsterOf) {
     return clip;
 }
 
+Art playField(const Art& first, Point firstAt, const Art& second, Point secondAt,
+              std::span<const Point> foodPlaces, Art (*food)()) {
+    const Art field;
+    field.add("Monster1", first).at(firstAt);
+    field.add("Monster2", second).at(secondAt);
+    for (int number = 1; const Point place : foodPlaces) {
+        field.add("fruit" + std::to_string(number++), food()).at(place);
+    }
+    return field;
+}
+
 Art gameClip(const Art& place, const Art& playField) {
     const Art bg = Art(2).startsStopped().box(backdropBox);
     bg.add(place);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "kit/Monsters.hpp"
 
 // What the feeding games share: hungry monsters that come up out of a den, beg with their mouths
@@ -29,6 +31,11 @@ struct Badged {
 // 3 refusing (`frm3`), 4 cheering (`frm4`), 5 going down (`down`) and 6 coming up (`up`). Going
 // down and coming up it holds still, so that its badge is the only clip inside.
 Art badgedStates(const Badged& monster);
+
+// The play field of two monsters that come up to be fed: `Monster1` and `Monster2` where they
+// stand, and a food of its own, `fruit1` onwards, at each of the places.
+Art playField(const Art& first, Point firstAt, const Art& second, Point secondAt,
+              std::span<const Point> foodPlaces, Art (*food)());
 
 // A feeding game's clip: its `bg` shows the place, and from its second frame the play field as
 // `monsters`, the hidden `confetti` and the placeholder `cover`.

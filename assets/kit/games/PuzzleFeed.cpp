@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "kit/Effects.hpp"
 #include "kit/Motions.hpp"
+#include "kit/Placeholders.hpp"
 #include "kit/games/Feeding.hpp"
 
 namespace vombu::art::puzzlefeed {
@@ -160,6 +162,18 @@ Art table(const Hue& hue) {
     const Art rug = Art().box(Rect::centred(820, 256));
     rug.add(drawing(parts + "rug", hue));
     return rug;
+}
+
+Art gameClip(const Art& place, const Art& table, const Art& monsters, const std::string& puzzleName,
+             const Art& puzzle) {
+    const Art clip;
+    clip.add("bg", place);
+    clip.add("table", table);
+    clip.add("Monsters", monsters);
+    clip.add(puzzleName, puzzle);
+    clip.add("conf", confetti(120).startsStopped());
+    addPlaceholders(clip, {"HomeScreen"});
+    return clip;
 }
 
 void addSlot(const Art& puzzle, int slot, const Slot& content) {

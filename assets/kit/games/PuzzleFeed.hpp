@@ -28,6 +28,12 @@ Art absentMonster(std::size_t looks);
 // 820 by 256 round its middle.
 Art table(const Hue& hue);
 
+// A game's clip, from the back: the place as `bg`, the table, the monsters as `Monsters`, the
+// puzzle by the name the game looks it up by, the confetti `conf` and the placeholder
+// `HomeScreen`.
+Art gameClip(const Art& place, const Art& table, const Art& monsters, const std::string& puzzleName,
+             const Art& puzzle);
+
 // The pieces of a figure, which lie at `homes` until they are put together round `at`, on a plate.
 struct Slot {
     std::vector<jigsaw::Piece> pieces;

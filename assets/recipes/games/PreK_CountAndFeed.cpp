@@ -19,7 +19,7 @@ const std::string parts = "games/feed/picnic#", hued = "games/feed/picnic-hued#"
 const char* const fruitKinds[] = {"noto/red-apple", "noto/banana", "noto/strawberry", "noto/pear",
                                   "noto/tangerine"};
 constexpr double fruitSize = 74;
-constexpr int mostFruits = 10;
+constexpr int mostFruits = 10, rowLength = 5;  // two rows on the table
 
 // The four that come in turn, each in its own hue.
 constexpr Species monsters[] = {Species::vombu, Species::zib, Species::momo, Species::lulu};
@@ -35,7 +35,7 @@ constexpr double buttonScale = 0.88;  // 150 across
 
 // On the table: the front row first, then the back one, each from left to right.
 Point slotOf(int number) {
-    const int column = (number - 1) % 5, row = (number - 1) / 5;
+    const int column = (number - 1) % rowLength, row = (number - 1) / rowLength;
     return {84.0 * (column - 2) + (row == 0 ? -21 : 21), row == 0 ? -34.0 : -74.0};
 }
 
@@ -56,7 +56,7 @@ Art fruitTable() {
     for (int number = mostFruits; number >= 1; --number) {
         table.add("fruit" + std::to_string(number), fruit())
             .at(slotOf(number))
-            .scaled(number > 5 ? 0.92 : 1);
+            .scaled(number > rowLength ? 0.92 : 1);
     }
     return table;
 }

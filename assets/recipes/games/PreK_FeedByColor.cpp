@@ -29,6 +29,8 @@ const Colour colours[] = {
     {"pink", pink, {"candy", "gumdrop", "jelly", "cupcake", "lollipop"}},
 };
 
+constexpr int kindCount = static_cast<int>(std::size(colours)), looksEach = 5;
+
 constexpr double foodSize = 150;  // drawn; the game shows it at 0.7 of that
 const Rect foodBox = Rect::centred(160, 160);
 constexpr double monsterSize = 250;
@@ -45,7 +47,7 @@ Art food(const Colour& colour, const std::string& kind) {
 
 // Thirty-five looks, five of each colour in turn, each frame labelled with its colour.
 Art foods() {
-    const Art looks = Art(35).startsStopped().box(foodBox);
+    const Art looks = Art(kindCount * looksEach).startsStopped().box(foodBox);
     for (int frame = 1; const Colour& colour : colours) {
         for (const std::string& kind : colour.foods) {
             looks.label(colour.label, frame);
@@ -59,7 +61,7 @@ Art foods() {
 
 // Frame k is the monster in colour k, for the kinds it can take; its states are its child `frm1`.
 Art monster(Species species, int firstKind, int lastKind) {
-    const Art kinds = Art(7).startsStopped();
+    const Art kinds = Art(kindCount).startsStopped();
     for (int kind = firstKind; kind <= lastKind; ++kind) {
         kinds.add("frm1", feeding::states(species, colours[kind - 1].hue, monsterSize)).on(kind);
     }
@@ -70,16 +72,6 @@ constexpr Species firstSpecies = Species::vombu, secondSpecies = Species::momo;
 constexpr Point firstAt{-230, 150}, secondAt{230, 150};
 constexpr Point foodPlaces[] = {{-300, -170}, {-100, -220}, {100, -220},
                                 {300, -170},  {0, -20},     {0, 200}};
-
-Art playField() {
-    const Art field;
-    field.add("Monster1", monster(firstSpecies, 1, 3)).at(firstAt);
-    field.add("Monster2", monster(secondSpecies, 4, 7)).at(secondAt);
-    for (int number = 1; const Point place : foodPlaces) {
-        field.add("fruit" + std::to_string(number++), foods()).at(place);
-    }
-    return field;
-}
 
 Art portrait() {
     const Art picture;
@@ -96,7 +88,9 @@ Art portrait() {
 
 // In a summer garden, two hungry monsters come up to be fed the foods of their own colours.
 void PreK_FeedByColor(Studio& studio) {
-    const Art clip = feeding::gameClip(places::garden(), playField());
+    const Art field = feeding::playField(monster(firstSpecies, 1, 3), firstAt,
+                                         monster(secondSpecies, 4, 7), secondAt, foodPlaces, foods);
+    const Art clip = feeding::gameClip(places::garden(), field);
 
     std::vector<std::string> sounds{"Bg10", "feed the monsters_Zarrow"};
     for (const Colour& colour : colours) sounds.push_back(std::string(colour.label) + "_Zarrow");

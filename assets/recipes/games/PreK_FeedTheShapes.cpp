@@ -72,16 +72,6 @@ Art monster(Species species, const std::string& badgeName) {
                                   .den = "bowl"});
 }
 
-Art playField() {
-    const Art field;
-    field.add("Monster1", monster(firstSpecies, "m11_1")).at(firstAt);
-    field.add("Monster2", monster(secondSpecies, "m12_1")).at(secondAt);
-    for (int number = 1; const Point place : foodPlaces) {
-        field.add("fruit" + std::to_string(number++), food()).at(place);
-    }
-    return field;
-}
-
 Art portrait() {
     const Art picture;
     picture.add(places::still("bakery"));
@@ -111,7 +101,10 @@ void PreK_FeedTheShapes(Studio& studio) {
     const Art bakery;
     bakery.add(places::still("bakery"));
     bakery.add(rectangle(backdropBox, Colour{0xfff8ee})).faded(0.5);
-    const Art clip = feeding::gameClip(bakery.flattened(backdropBox), playField());
+    const Art field =
+        feeding::playField(monster(firstSpecies, "m11_1"), firstAt, monster(secondSpecies, "m12_1"),
+                           secondAt, foodPlaces, food);
+    const Art clip = feeding::gameClip(bakery.flattened(backdropBox), field);
 
     std::vector<std::string> sounds{"Bg10", "feed the monsters_Zarrow"};
     for (const Shape kind : kinds) sounds.push_back(nameOf(kind) + "_Zarrow");

@@ -2,8 +2,6 @@
 #include <span>
 
 #include "bake/studio/Studio.hpp"
-#include "kit/Effects.hpp"
-#include "kit/Placeholders.hpp"
 #include "kit/Places.hpp"
 #include "kit/Shapes.hpp"
 #include "kit/SvgBox.hpp"
@@ -234,19 +232,13 @@ Art portrait() {
 // At a juice bar on the beach, the child pieces together shapes of fruit jelly on a plate, and
 // feeds each to a hungry monster that pops up behind the counter.
 void PreK_JuicyShapes(Studio& studio) {
-    const Art clip;
-    clip.add("bg", places::beach());
-    clip.add("table", bar());
-    clip.add("Monsters", monsters());
-    clip.add("Shapes", shapes());
-    clip.add("conf", confetti(120).startsStopped());
-    addPlaceholders(clip, {"HomeScreen"});
-    studio.game({.name = "PreK_JuicyShapes",
-                 .clip = clip,
-                 .thumbnail = thumbnail("Juicy Shapes", portrait(), pink),
-                 .sounds = {"Bg1", "complete the puzzle_Zarrow", "square_Zarrow", "heart_Zarrow",
-                            "diamond_Zarrow", "triangle_Zarrow", "rectangle_Zarrow", "star_Zarrow",
-                            "circle_Zarrow"}});
+    studio.game(
+        {.name = "PreK_JuicyShapes",
+         .clip = puzzlefeed::gameClip(places::beach(), bar(), monsters(), "Shapes", shapes()),
+         .thumbnail = thumbnail("Juicy Shapes", portrait(), pink),
+         .sounds = {"Bg1", "complete the puzzle_Zarrow", "square_Zarrow", "heart_Zarrow",
+                    "diamond_Zarrow", "triangle_Zarrow", "rectangle_Zarrow", "star_Zarrow",
+                    "circle_Zarrow"}});
 }
 
 }  // namespace vombu::art::recipes

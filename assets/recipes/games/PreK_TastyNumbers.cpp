@@ -1,8 +1,6 @@
 #include <algorithm>
 
 #include "bake/studio/Studio.hpp"
-#include "kit/Effects.hpp"
-#include "kit/Placeholders.hpp"
 #include "kit/Places.hpp"
 #include "kit/Thumbnail.hpp"
 #include "kit/games/PuzzleFeed.hpp"
@@ -100,15 +98,9 @@ Art portrait() {
 // On a riverbank picnic, the child pieces the numbers 1 to 10 together on a plate, and feeds each
 // to a hungry monster that pops up out of the long grass.
 void PreK_TastyNumbers(Studio& studio) {
-    const Art clip;
-    clip.add("bg", places::riverbank());
-    clip.add("table", puzzlefeed::table(blue));
-    clip.add("Monsters", monsters());
-    clip.add("Numbers", numbers());
-    clip.add("conf", confetti(120).startsStopped());
-    addPlaceholders(clip, {"HomeScreen"});
     studio.game({.name = "PreK_TastyNumbers",
-                 .clip = clip,
+                 .clip = puzzlefeed::gameClip(places::riverbank(), puzzlefeed::table(blue),
+                                              monsters(), "Numbers", numbers()),
                  .thumbnail = thumbnail("Tasty Numbers", portrait(), orange),
                  .sounds = {"Bg1", "complete the puzzle_Zarrow"}});
 }
