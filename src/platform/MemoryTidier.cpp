@@ -22,7 +22,7 @@ MemoryTidier::MemoryTidier() {
 
 void MemoryTidier::afterFrame(bool drawn) {
     constexpr Frames interval = 1s;
-    constexpr std::size_t much = 6 << 20;
+    constexpr std::size_t much = 2 << 20;
     if (!drawn && framesUntidy == 0) return;
     framesStill = drawn ? 0 : framesStill + 1;
     if (++framesUntidy % interval.count() != 0) return;
