@@ -9,11 +9,9 @@ namespace {
 
 constexpr int itemCount = 10;
 constexpr int usualCount = 5;  // the round in which items and hint have their own size
-constexpr int spokenFrame = 6;
 constexpr int framesAfterBurst = 5;
 
 constexpr double bottomRow = 0.75;  // of the screen's height
-constexpr double sunkY = 1.5;       // where the monster sinks to, in screen heights
 constexpr double liftedX = 0.54;    // of the screen's width, for the fourth monster
 constexpr double arrowStep = 0.02, growthBelowFive = 0.2, arrowGrowthBelowFive = 0.05;
 

@@ -12,6 +12,8 @@ namespace vombu::PreK {
 class BurstRoundsGame : public Game {
 protected:
     static constexpr double tapScale = 1.5;  // of a burst item, whatever its size before
+    static constexpr int spokenFrame = 6;    // of a burst, which speaks what the item stands for
+    static constexpr double sunkY = 1.5;     // where the monster sinks to, in screen heights
 
     struct Rules {
         std::string_view prefix;  // of the items' names, before their numbers
@@ -54,7 +56,7 @@ protected:
     virtual void orderPlaces() {}
     // Sets its size for the round, or back at rest when `factor` is 1.
     virtual void size(const Clip& item, double factor) const = 0;
-    // The clip that plays the burst: frame 6 speaks the count, and the burst ends 5 frames
+    // The clip that plays the burst: `spokenFrame` speaks the count, and the burst ends 5 frames
     // before its end. Empty while the item has not burst.
     virtual Clip burstingClip(const Clip& item) const = 0;
     // Shows the count and sets the burst going.

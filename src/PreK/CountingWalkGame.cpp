@@ -14,6 +14,8 @@ constexpr auto growthTime = 1500ms;
 constexpr int confettiSizeFrame = 15;  // the frame by which the confetti is sized
 constexpr int hiddenNumbersFrom = 8;   // at the end, the last three numbers go
 
+constexpr Point walkerAt{220, 440};  // on the walk's reference screen
+
 }  // namespace
 
 void CountingWalkGame::setUpWalk(std::function<void(const Clip&)> rest) {
@@ -74,6 +76,10 @@ void CountingWalkGame::appreciationFunction() {
 void CountingWalkGame::gameComplete() {
     raiseCharacter();
     finish();
+}
+
+Point CountingWalkGame::walkerPlace() const {
+    return Walk::onScreen(*this, walkerAt);
 }
 
 // Third from the top, under the confetti and whatever else has been brought up.

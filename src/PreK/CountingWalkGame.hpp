@@ -35,6 +35,8 @@ protected:
     virtual void restWalker() const { character().gotoAndStop(1); }
 
     Clip character() const { return _mainMc["character"]; }
+    // Where the walker stands, near the left edge.
+    Point walkerPlace() const;
     void raiseCharacter() const;
 
     std::optional<Walk> walk;

@@ -4,8 +4,7 @@ namespace vombu::PreK {
 namespace {
 
 constexpr double restingScale = 0.71;  // of an asteroid, in the scene
-// Of the screen: where the monster celebrates, and where it sinks to below the screen.
-constexpr double monsterY = 0.7, sunkY = 1.5;
+constexpr double monsterY = 0.7;       // of the screen's height, where the monster celebrates
 
 constexpr auto riseTime = 500ms;
 

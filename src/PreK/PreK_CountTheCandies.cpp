@@ -8,6 +8,10 @@ namespace {
 // bottom-most child, `Burst`.
 constexpr int idleEnd = 60, openFrame = 62;
 constexpr int whistleFrame = 24;  // of the transition
+// The transition stands well above the screen, and its cover, drawn below and right of its
+// origin, closes over the scene: the origin is this share of the width left of the middle, and
+// this share of the height above the top.
+constexpr double transitionLeft = 77.0 / 1183, transitionAbove = 680.0 / 640;
 
 }  // namespace
 
@@ -80,7 +84,7 @@ private:
     void betweenRounds() override {
         playEffect("boing/Boing1");
         const Clip transition = bg()["SCRTransition"];
-        transition.setPosition(inBg({_width * (0.5 - 77.0 / 1183), -_height * 680 / 640}));
+        transition.setPosition(inBg({_width * (0.5 - transitionLeft), -_height * transitionAbove}));
         transition.show();
         transition.gotoAndPlay(1);
     }

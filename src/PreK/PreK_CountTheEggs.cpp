@@ -16,9 +16,6 @@ constexpr double walkerHeight = 0.5;
 constexpr double manyHeight = 1, powerHeight = 0.4;
 constexpr double riseTop = 1 + 1.0 / 5;  // above the top, where a group's rise ends
 
-// In units of a screen 1140 by 640.
-constexpr Point walkerAt{220, 440};
-
 constexpr auto riseTime = 6s;
 
 bool isGroupEgg(const Clip& egg) {
@@ -43,7 +40,7 @@ private:
         loop_bg(bgLoop);
         say("tap the eggs");
         const Clip walker = character();
-        placing(walker, walkerAt.x / 1140 * _width, walkerAt.y / 640 * _height);
+        walker.setPosition(walkerPlace());
         scalingheight(walker, walkerHeight);
         _mainMc["many1"].hide();
         setUpWalk([this](const Clip& egg) {

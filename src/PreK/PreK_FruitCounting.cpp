@@ -17,8 +17,6 @@ constexpr int restFrame = 1, firstBiteFrame = 2, framesAfterEaten = 3;
 // Of the screen's height.
 constexpr double fruitHeight = 0.35, walkerHeight = 0.3, mouthHeight = 0.08;
 
-// In units of a screen 1140 by 640.
-constexpr Point walkerAt{220, 440};
 // The mouth is this share of the walker's size from its corner, less these screen pixels.
 constexpr double mouthShare = 1 / 2.5;
 constexpr Point mouthInset{40, 15};
@@ -46,7 +44,7 @@ private:
         const Clip walker = character();
         walker.gotoAndStop(walkingFrame);
         scalingheight(walker, walkerHeight);
-        placing(walker, walkerAt.x / 1140 * _width, walkerAt.y / 640 * _height);
+        walker.setPosition(walkerPlace());
         placeMouth();
         _mainMc["many1"].hide();
         setUpWalk([this](const Clip& fruit) {
@@ -62,8 +60,9 @@ private:
     // On the walker's face, by its size as set up.
     void placeMouth() const {
         const Clip walker = character();
-        placing(mouth(), walkerAt.x / 1140 * _width + walker.width() * mouthShare - mouthInset.x,
-                walkerAt.y / 640 * _height + walker.height() * mouthShare - mouthInset.y);
+        const Point at = walkerPlace();
+        placing(mouth(), at.x + walker.width() * mouthShare - mouthInset.x,
+                at.y + walker.height() * mouthShare - mouthInset.y);
         scalingheight(mouth(), mouthHeight);
     }
 

@@ -12,7 +12,6 @@ constexpr std::array<std::string_view, 10> shapeWords{
     "square", "triangle", "rectangle", "circle", "oval",
     "square", "triangle", "rectangle", "circle", "oval"};
 constexpr int kinds = 5;
-constexpr int spokenFrame = 6;
 
 }  // namespace
 

@@ -28,7 +28,7 @@ constexpr double huge_bubble_scale = 0.65, infinite_bubble_scale = 0.95;  // of 
 constexpr double loadingRise = 0.03;
 constexpr double loadingFade = 0.05;  // of the title's alpha, each frame
 
-// In units of a screen 1140 by 640, each frame.
+// In units of the walk's reference screen, each frame.
 constexpr double walkSpeed = 20, huge_bubble_speed_y = 20, infinite_bubble_speed = 15;
 constexpr Point walkerAt{180, 440};
 constexpr double bubbleRow = 160;
@@ -64,10 +64,10 @@ private:
         say("pop the bubbles");
         layOut();
         const Clip walker = character();
-        placing(walker, walkerAt.x / 1140 * _width, walkerAt.y / 640 * _height);
+        walker.setPosition(Walk::onScreen(*this, walkerAt));
         walker.gotoAndStop(walkingFrame);
         walker.setTakesPointer(false);
-        bubble_positiony = std::floor(bubbleRow / 640 * _height);
+        bubble_positiony = std::floor(bubbleRow / Walk::referenceHeight * _height);
         walk.emplace(static_cast<const Screen&>(*this),
                      std::array{_mainMc["bg1"], _mainMc["bg2"], _mainMc["bg3"]},
                      Walk::Settings{.speed = walkSpeed,
@@ -88,7 +88,7 @@ private:
     void layOut() {
         for (const Clip& child : _mainMc.children()) {
             if (child.nameContains("character")) {
-                scalingheight(child, child.height() / 640);
+                scalingheight(child, child.height() / Walk::referenceHeight);
             } else if (child.nameContains("bg")) {
                 scalingheight(child, 1.01);
             } else if (child.nameContains("bubble")) {
@@ -391,7 +391,7 @@ private:
     }
 
     Clip hugeBubble() const { return _mainMc["execute_huge"]; }
-    double hugeRiseSpeed() const { return _height * huge_bubble_speed_y / 640; }
+    double hugeRiseSpeed() const { return _height * huge_bubble_speed_y / Walk::referenceHeight; }
 
     // The infinite power: a screen-wide flock of bubbles of the shape rises from below.
     void executeInfinitePower(int shapeFrame) {
@@ -408,7 +408,7 @@ private:
 
     void loopInfinitePower() {
         const Clip group = infiniteGroup();
-        group.moveBy({0, -_height * infinite_bubble_speed / 640});
+        group.moveBy({0, -_height * infinite_bubble_speed / Walk::referenceHeight});
         if (group.y() + group.height() / 2 < 0) stopInfinitePower();
     }
 

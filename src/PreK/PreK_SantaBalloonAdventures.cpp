@@ -22,9 +22,7 @@ constexpr double swarmWidth = 0.95;
 
 constexpr double numberAbove = 25;  // screen pixels above a popped balloon
 
-// In units of a screen 1140 by 640.
-constexpr Point walkerAt{220, 440};
-constexpr double referenceWidth = 1140, referenceHeight = 640;
+// In units of the walk's reference screen.
 constexpr double groupSpeed = 10;    // of the width, though the groups rise
 constexpr double groupSpread = 100;  // below the foot of the screen, of the height
 constexpr double giantSpeed = 20, swarmSpeed = 12.5;
@@ -116,8 +114,7 @@ private:
         for (const Clip& burst : swarm().childrenContaining("burst")) burst.hide();
 
         const Clip walker = character();
-        placing(walker, walkerAt.x / referenceWidth * _width,
-                walkerAt.y / referenceHeight * _height);
+        walker.setPosition(walkerPlace());
         walker.gotoAndStop(walking);
         setUpWalk([this](const Clip& balloon) { rest(balloon); });
         walk->freepool = std::move(pool);
@@ -317,11 +314,10 @@ private:
     void executepower2(const std::string& name) {
         const auto group = std::ranges::find(groupStarters, name);
         if (group == std::end(groupStarters)) return;
-        power2str = name;
         ispoweron = true;
         risingGroup = &powerballoons[group - std::begin(groupStarters)];
         const double count = static_cast<double>(risingGroup->size());
-        const double spread = groupSpread / referenceHeight * _height;
+        const double spread = groupSpread / Walk::referenceHeight * _height;
         for (std::size_t index = 0; const Clip& balloon : *risingGroup) {
             const double x = _width - static_cast<double>(++index) * _width / (count + 1);
             const double below = std::floor(random() * spread) + 1;
@@ -356,7 +352,6 @@ private:
         const auto giant = std::ranges::find_if(
             giantStarters, [&](const char* starter) { return has(name, starter); });
         if (giant == std::end(giantStarters)) return;
-        power3str = name;
         risingGiant = _mainMc["big" + std::to_string(giant - std::begin(giantStarters) + 1)];
         placing(risingGiant, _width / 2, _height + risingGiant.height() / 2);
         risingGiant.show();
@@ -434,9 +429,9 @@ private:
 
     Clip swarm() const { return _mainMc["many"]; }
     Clip jumpingPart() const { return character()["a3"]; }
-    double groupRise() const { return groupSpeed / referenceWidth * _width; }
-    double giantRise() const { return giantSpeed / referenceHeight * _height; }
-    double swarmRise() const { return swarmSpeed / referenceHeight * _height; }
+    double groupRise() const { return groupSpeed / Walk::referenceWidth * _width; }
+    double giantRise() const { return giantSpeed / Walk::referenceHeight * _height; }
+    double swarmRise() const { return swarmSpeed / Walk::referenceHeight * _height; }
 
     // The balloons that start each group, and the names within those that start each giant.
     static constexpr const char* groupStarters[] = {"balloon16spl2", "balloon17spl2",
@@ -449,10 +444,9 @@ private:
     std::array<std::vector<Clip>, groupCount> powerballoons;
     const std::vector<Clip>* risingGroup = nullptr;
     Clip risingGiant;
-    std::string power2str, power3str;  // the balloons that started the group and the giant
-    double awsm_balloons_count = 0;    // of a group
-    double awsm_burst_count = 0;       // group balloons popped since a group last ended
-    int many_burst_count = 0;          // swarm balloons popped since a swarm last ended
+    double awsm_balloons_count = 0;  // of a group
+    double awsm_burst_count = 0;     // group balloons popped since a group last ended
+    int many_burst_count = 0;        // swarm balloons popped since a swarm last ended
     std::vector<Burst> bursts;
     Timer tmr1{scope, speedTime, Timer::oneShot, [this] { stoppower1(); }};
     Poller burstloop{scope, [this] { burstStep(); }};

@@ -15,6 +15,9 @@ constexpr double waitingHeight = 1.0 / 3;
 
 constexpr auto relaunchDelay = 3500ms;
 
+// A jelly starts up to 1/N of its width either side of its lane's middle, by this N.
+constexpr double reach = 2.5;
+
 }  // namespace
 
 // The numbers 1 to 10 drop one at a time, in order. The first waits under a hand until it is
@@ -54,7 +57,7 @@ private:
 
         const Clip jelly = _mainMc["jelly" + std::to_string(count)];
         const double w = jelly.width(), centre = laneCentre(lane);
-        launch(jelly, {randomBetween(centre - w / 2.5, centre + w / 2.5), -jelly.height() / 2});
+        launch(jelly, {randomBetween(centre - w / reach, centre + w / reach), -jelly.height() / 2});
         if (_firstBool) makeTappable(jelly);
         if (_tapBool) tmr.start();
     }

@@ -27,6 +27,9 @@ public:
 
 private:
     static constexpr auto launchPeriod = 1200ms;
+    // A jelly starts up to 1/N of its width either side of its lane's middle, by these N: the
+    // first lane reaches further left, and the last hardly right at all.
+    static constexpr double reach = 3, firstLaneReach = 1.8, lastLaneReach = 15;
 
     void begin() override {
         SplatGame::begin();
@@ -40,8 +43,8 @@ private:
         const Clip jelly = freePool[getRandom(0, static_cast<int>(freePool.size()) - 1)];
         const double w = jelly.width();
         const double centre = laneCentre(lane);
-        const double left = lane == 1 ? centre - w / 1.8 : centre - w / 3;
-        const double right = lane == laneCount - 1 ? centre + w / 15 : centre + w / 3;
+        const double left = centre - w / (lane == 1 ? firstLaneReach : reach);
+        const double right = centre + w / (lane == laneCount - 1 ? lastLaneReach : reach);
         launch(jelly, {randomBetween(left, right), -jelly.height()});
         makeTappable(jelly);
     }

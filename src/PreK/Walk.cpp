@@ -5,7 +5,6 @@
 namespace vombu::PreK {
 namespace {
 
-constexpr double referenceWidth = 1140, referenceHeight = 640;
 constexpr double tileHeight = 1.01;  // of the screen's
 constexpr double rowGap = 1.0 / 7;   // of the screen's height
 

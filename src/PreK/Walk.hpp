@@ -15,10 +15,19 @@ namespace vombu::PreK {
 // frame in its own order, and decides which item comes and what a tap on one does.
 class Walk {
 public:
+    // The screen on which speeds and places of a walk are given, whatever the real one is.
+    static constexpr double referenceWidth = 1140, referenceHeight = 640;
+    // A place given on that screen, on this one.
+    static Point onScreen(const Screen& screen, Point reference) {
+        return {reference.x / referenceWidth * screen._width,
+                reference.y / referenceHeight * screen._height};
+    }
+
     struct Settings {
-        double speed;                  // of the tiles and the items, in units of a screen 1140 wide
-        unsigned entryFrequency;       // an item comes after each 1/F of the screen's width
-        double upperRow;               // from the top, of 640; the lower row is H/7 below it
+        double speed;             // of the tiles and the items, in units of the reference width
+        unsigned entryFrequency;  // an item comes after each 1/F of the screen's width
+        double upperRow;          // from the top, of the reference height; the lower row
+                                  // is H/7 below it
         double secondJoin, thirdJoin;  // where the tiles after the first begin, in its widths
         double joinOverlap;            // pixels by which each tile laps over the one before
         double wrapShare;              // of its predecessor's width, at which a wrapped tile begins
